@@ -1,0 +1,38 @@
+// Puzzle.h: the rules of the game. Start-up and Reset, selecting a circle,
+// entering a digit and showing a hint, acting on the puzzle state and drawing
+// through the window side's TPuzzleView.
+#pragma once
+
+#include <string>
+
+#include "PuzzleState.h"
+#include "PuzzleView.h"
+
+inline constexpr int MaxHintPicks = 6;
+inline constexpr int HintPause = 1000;  // milliseconds
+inline const std::string RefusalText = "%d cannot connect to %d.";
+inline const std::string CongratulationText = "Congratulations\rYou solved it!!!";
+
+class TPuzzle {
+ public:
+  explicit TPuzzle(TPuzzleView& view) : View(view) {}
+
+  void FormActivate();
+  void ResetBtnClick();
+  // The selection rule for a circle that a click has hit.
+  void SelectCircle(int circle);
+  // Every character is consumed: Key is the null character on return.
+  void KeyPress(char& Key);
+  // A click in the solution list, whose caret stands on caretLine.
+  void SolutionMemoClick(int caretLine);
+
+  TPuzzleState State;
+
+ private:
+  void TestPermutation(const TDynArray<int>& values);
+  void TryInsert(int circle, int digit);
+  // Redraws the six circles; true when all of them hold a digit.
+  bool DrawAllCircles();
+
+  TPuzzleView& View;
+};

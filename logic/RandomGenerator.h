@@ -1,0 +1,16 @@
+// RandomGenerator.h: the generator behind the hint picks, seeded once from the
+// clock so that hints differ from one run to the next.
+#pragma once
+
+#include <random>
+
+class TRandomGenerator {
+ public:
+  void Randomize();
+  // Each of 0..5 equally likely, independent of earlier picks.
+  int PickCircleIndex();
+
+ private:
+  std::mt19937 Engine;
+  std::uniform_int_distribution<int> CircleIndex{0, 5};
+};

@@ -1,0 +1,4 @@
+// SolutionSearch.cpp: home of the search's module-level work array.
+#include "SolutionSearch.h"
+
+TDynArray<int> Placement;

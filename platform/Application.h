@@ -1,0 +1,32 @@
+// Application.h: the application object. It owns the Qt application, knows the
+// application title (taken from the program file's name) and runs every bound
+// event handler so that an error escaping one is shown and the game goes on.
+#pragma once
+
+#include <QApplication>
+#include <functional>
+#include <memory>
+#include <string>
+
+class TApplication {
+ public:
+  // Qt is handed the program name only: no command-line option reaches it.
+  explicit TApplication(const char* programName);
+  ~TApplication();
+
+  std::string Title() const { return TitleText; }
+  // Runs a handler; an exception escaping it is shown in an error box.
+  void Dispatch(const std::function<void()>& handler);
+  void ShowException(const std::exception& error);
+  int Run();
+
+ private:
+  int ArgCount = 1;
+  char* Args[2];
+  std::string ProgramName;
+  std::unique_ptr<QApplication> Qt;
+  std::string TitleText;
+};
+
+// The one application object while it exists.
+extern TApplication* Application;

@@ -1,0 +1,69 @@
+// Canvas.cpp: the canvas operations mapped onto QPainter. Qt's boxes include
+// their right and bottom edge where ours do not, so each operation shrinks the
+// box it is given by one pixel; antialiasing stays off for exact pixels.
+#include "Canvas.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <cmath>
+
+namespace {
+constexpr int DesignPixelsPerInch = 96;
+constexpr int DefaultFontPoints = 8;
+
+QString ToQString(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+}  // namespace
+
+TCanvas::TCanvas(QImage& bitmap, std::function<void()> onChange)
+    : Bitmap(bitmap), OnChange(std::move(onChange)), FontColor(QGuiApplication::palette().color(QPalette::WindowText)) {
+  Font.setFamily(DefaultFace);
+  SetFontSize(DefaultFontPoints);
+}
+
+void TCanvas::SetFontSize(int points) {
+  Font.setPixelSize(static_cast<int>(std::lround(points * DesignPixelsPerInch / 72.0)));
+}
+
+void TCanvas::Paint(const std::function<void(QPainter&)>& draw) {
+  {
+    QPainter painter(&Bitmap);
+    painter.setPen(QPen(PenColor, PenWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setBrush(BrushColor);
+    draw(painter);
+  }
+  OnChange();
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom) {
+  Paint([&](QPainter& p) { p.drawRect(QRect(left, top, right - left - 1, bottom - top - 1)); });
+}
+
+void TCanvas::MoveTo(int x, int y) { PenPos = QPoint(x, y); }
+
+void TCanvas::LineTo(int x, int y) {
+  const QPoint from = PenPos;
+  PenPos = QPoint(x, y);
+  Paint([&](QPainter& p) { p.drawLine(from, PenPos); });
+}
+
+void TCanvas::Ellipse(int left, int top, int right, int bottom) {
+  Paint([&](QPainter& p) { p.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1)); });
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+  const QString qtext = ToQString(text);
+  Paint([&](QPainter& p) {
+    p.setFont(Font);
+    const QFontMetrics metrics(Font);
+    p.fillRect(QRect(x, y, metrics.horizontalAdvance(qtext), metrics.height()), BrushColor);
+    p.setPen(FontColor);
+    p.drawText(QPoint(x, y + metrics.ascent()), qtext);
+  });
+}
+
+int TCanvas::TextWidth(const std::string& text) const { return QFontMetrics(Font).horizontalAdvance(ToQString(text)); }
+
+// A single line of text is as high as its font, whatever the characters.
+int TCanvas::TextHeight(const std::string&) const { return QFontMetrics(Font).height(); }

@@ -1,0 +1,35 @@
+// Controls.cpp: the simple controls on QPushButton and QLabel.
+#include "Controls.h"
+
+#include <QMouseEvent>
+
+#include "Application.h"
+
+TButton::TButton(QWidget* parent, const std::string& caption) : QPushButton(QString::fromStdString(caption), parent) {
+  connect(this, &QPushButton::clicked, [this] {
+    if (OnClick) Application->Dispatch([this] { OnClick(this); });
+  });
+}
+
+TLabel::TLabel(QWidget* parent, const std::string& caption, int left, int top)
+    : QLabel(QString::fromStdString(caption), parent) {
+  setTextFormat(Qt::PlainText);
+  setFocusPolicy(Qt::NoFocus);
+  move(left, top);
+  adjustSize();
+}
+
+void TLabel::SetFont(const QFont& font) {
+  setFont(font);
+  adjustSize();
+}
+
+TStaticText::TStaticText(QWidget* parent, const std::string& caption) : QLabel(QString::fromStdString(caption), parent) {
+  setTextFormat(Qt::PlainText);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void TStaticText::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
+    Application->Dispatch([this] { OnClick(this); });
+}

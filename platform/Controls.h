@@ -1,0 +1,32 @@
+// Controls.h: the simple controls: push button, label and static text. Only
+// the button takes the keyboard focus.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <string>
+
+#include "Object.h"
+
+class TButton : public QPushButton, public TObject {
+ public:
+  TButton(QWidget* parent, const std::string& caption);
+  TNotifyEvent OnClick;
+};
+
+// A label sizes itself to its caption, from its top left corner.
+class TLabel : public QLabel, public TObject {
+ public:
+  TLabel(QWidget* parent, const std::string& caption, int left, int top);
+  void SetFont(const QFont& font);
+};
+
+// A one-line text that can be clicked, used for the credit line.
+class TStaticText : public QLabel, public TObject {
+ public:
+  TStaticText(QWidget* parent, const std::string& caption);
+  TNotifyEvent OnClick;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};

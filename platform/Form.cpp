@@ -1,0 +1,101 @@
+// Form.cpp: the form on a top-level QWidget. Key preview watches the key and
+// input-method events of every widget in this window through an application
+// event filter, since Qt sends them straight to the focused widget.
+#include "Form.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QWindow>
+
+#include "Application.h"
+
+namespace {
+// The character code a typed character has for the game: Latin-1 where it
+// fits, '?' where it does not, as an 8-bit character set would give it.
+char ToKeyChar(QChar character) {
+  return character.unicode() < 256 ? static_cast<char>(character.unicode()) : '?';
+}
+
+// Keys that act without producing a character keep their ordinary effect.
+bool MakesNoCharacter(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+      return true;
+    default:
+      return key.text().isEmpty();
+  }
+}
+}  // namespace
+
+TForm::TForm() { qApp->installEventFilter(this); }
+
+TForm::~TForm() { qApp->removeEventFilter(this); }
+
+void TForm::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+void TForm::SetBounds(int left, int top, int clientWidth, int clientHeight) {
+  move(left, top);
+  resize(clientWidth, clientHeight);
+}
+
+void TForm::AlignToBottom(QWidget* control) {
+  BottomControls.push_back(control);
+  control->setGeometry(0, height() - control->height(), width(), control->height());
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  int bottom = height();
+  for (QWidget* control : BottomControls) {
+    bottom -= control->height();
+    control->setGeometry(0, bottom, width(), control->height());
+  }
+}
+
+void TForm::ActivateOnce() {
+  if (ActivateDone) return;
+  ActivateDone = true;
+  if (OnActivate) Application->Dispatch([this] { OnActivate(this); });
+}
+
+bool TForm::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) ActivateOnce();
+  if (event->type() == QEvent::Show && windowHandle()) windowHandle()->installEventFilter(this);
+  return QWidget::event(event);
+}
+
+bool TForm::PreviewCharacters(const QString& text) {
+  bool allConsumed = true;
+  for (QChar character : text) {
+    char key = ToKeyChar(character);
+    if (OnKeyPress) Application->Dispatch([&] { OnKeyPress(this, key); });
+    if (key != '\0') allConsumed = false;
+  }
+  return allConsumed;
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle()) {
+    if (event->type() == QEvent::Expose && windowHandle()->isExposed()) ActivateOnce();
+    return false;
+  }
+  if (!KeyPreview) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    return !MakesNoCharacter(*key) && PreviewCharacters(key->text());
+  }
+  if (event->type() == QEvent::InputMethod) {
+    auto* input = static_cast<QInputMethodEvent*>(event);
+    if (input->commitString().isEmpty() || !PreviewCharacters(input->commitString())) return false;
+    // Keep the composition display in step, but commit nothing.
+    QInputMethodEvent withoutCommit(input->preeditString(), input->attributes());
+    QCoreApplication::sendEvent(watched, &withoutCommit);
+    return true;
+  }
+  return false;
+}

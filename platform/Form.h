@@ -1,0 +1,41 @@
+// Form.h: the top-level window. With key preview every typed character goes
+// to OnKeyPress before the focused control, which never sees it when the
+// handler sets it to the null character. OnActivate runs once, the first time
+// the window becomes active or, on a desktop that never activates it, is first
+// shown on screen. Controls aligned to the bottom span the full width there.
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "Object.h"
+
+class TForm : public QWidget, public TObject {
+ public:
+  TForm();
+  ~TForm() override;
+
+  void SetCaption(const std::string& caption);
+  // Place on the screen and size of the client area.
+  void SetBounds(int left, int top, int clientWidth, int clientHeight);
+  void AlignToBottom(QWidget* control);
+  bool Activated() const { return ActivateDone; }
+
+  bool KeyPreview = false;
+  TNotifyEvent OnActivate;
+  TKeyPressEvent OnKeyPress;
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ActivateOnce();
+  // Hands each character to OnKeyPress; true when every one was consumed.
+  bool PreviewCharacters(const QString& text);
+
+  std::vector<QWidget*> BottomControls;
+  bool ActivateDone = false;
+};

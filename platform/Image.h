@@ -1,0 +1,38 @@
+// Image.h: the image control. It shows its bitmap unscaled at its top left
+// corner; the bitmap, as large as the control, comes into being at the first
+// canvas request, and every later request hands out the same canvas.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+#include "Canvas.h"
+#include "Object.h"
+
+class TImage : public QWidget, public TObject {
+ public:
+  explicit TImage(QWidget* parent);
+  ~TImage() override;
+
+  TCanvas& Canvas();
+  bool HasPicture() const { return CanvasObject != nullptr; }
+  const QImage& Picture() const { return Bitmap; }
+  // Repaints the control on screen now, not at the next repaint.
+  void Update();
+  // Where the latest click was released, in the control's coordinates.
+  QPoint ClickPos() const { return LastClick; }
+
+  TNotifyEvent OnClick;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QImage Bitmap;
+  std::unique_ptr<TCanvas> CanvasObject;
+  QPoint LastClick;
+  bool LeftPressed = false;
+};

@@ -1,0 +1,30 @@
+// Memo.h: the multi-line edit control. Lines added end with a line break, so
+// an empty line follows the last one and can hold the caret; Tab moves the
+// focus on instead of inserting a tab.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <string>
+#include <vector>
+
+#include "Object.h"
+
+class TMemo : public QPlainTextEdit, public TObject {
+ public:
+  explicit TMemo(QWidget* parent);
+
+  void Clear();
+  void Add(const std::string& line);
+  // The text as lines, each without a line break after it.
+  void SetLines(const std::vector<std::string>& lines);
+  // The line, counted from 0, that holds the caret, or the start of the
+  // selection when text is selected.
+  int CaretLine() const;
+  void SetColor(QColor color);
+
+  // Runs when the left button is released in the memo, after the caret moved.
+  TNotifyEvent OnClick;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};

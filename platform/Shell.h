@@ -1,0 +1,7 @@
+// Shell.h: hands a web address to the desktop, which opens it in the user's
+// browser. Nothing is reported when that fails.
+#pragma once
+
+#include <string>
+
+void OpenUrl(const std::string& url);

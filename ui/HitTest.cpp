@@ -1,0 +1,10 @@
+// HitTest.cpp: the point-in-circle test.
+#include "HitTest.h"
+
+#include <cstdint>
+
+bool InsideCircle(TPoint center, int radius, TPoint point) {
+  const std::int64_t dx = std::int64_t{center.x} - point.x;
+  const std::int64_t dy = std::int64_t{center.y} - point.y;
+  return dx * dx + dy * dy < std::int64_t{radius} * radius;
+}

@@ -1,0 +1,142 @@
+// U_Hexlace.cpp: the main window's controls, looks and event bindings, and the
+// handlers that hand each event to the puzzle rules.
+#include "U_Hexlace.h"
+
+#include "BoardDrawing.h"
+#include "BoardGeometry.h"
+#include "Dialogs.h"
+#include "HitTest.h"
+#include "HomePage.h"
+#include "Pause.h"
+#include "Shell.h"
+
+TForm1* Form1 = nullptr;
+
+const std::vector<std::string> InstructionLines = {
+    "Each circle in the diagram is connected to ",
+    "several others by straight  lines.",
+    "",
+    "The objective of the puzzle is to insert one of",
+    "the  digits 1 through 6  into each of the circles",
+    "in such a way that no number is connected by",
+    "a  line to a numerically adjacent number.  For",
+    "example, 1 cannot connect to 2;  2 cannot",
+    "connect to 1 or 3;  3 cannot connect to 2 or 4,",
+    "etc.",
+    "",
+    "To play, click a circle, then enter a digit 1",
+    "though 6 using the keyboard.  Clicking a circle",
+    "already containing a number will remove it.",
+    "",
+    "If you give up, the two related solutions ",
+    "can be displayed by clicking the lines below.  ",
+};
+
+namespace {
+constexpr QColor PaleYellow{255, 255, 221};
+
+// Arial, or a face with its metrics, at a height in pixels.
+QFont ArialFont(int pixelHeight) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixelHeight);
+  return font;
+}
+}  // namespace
+
+TForm1::TForm1() {
+  SetCaption("Hexlace Puzzle");
+  SetBounds(192, 107, 784, 564);
+  QPalette colors = palette();
+  colors.setColor(QPalette::Window, colors.color(QPalette::Button));
+  setPalette(colors);
+  setAutoFillBackground(true);
+  setFont(ArialFont(13));
+  KeyPreview = true;
+
+  Image1 = new TImage(this);
+  Image1->setGeometry(24, 56, 401, 401);
+
+  Label1 = new TLabel(this, "Click a solution below  to display a hint.", 472, 368);
+  Label1->SetFont(ArialFont(16));
+
+  Label2 = new TLabel(this, "Click a circle to select, then key a digit 1 through 6 to insert it.", 8, 24);
+  Label2->SetFont(ArialFont(16));
+
+  Label3 = new TLabel(this, "Give up? ", 472, 352);
+
+  Memo1 = new TMemo(this);
+  Memo1->setGeometry(456, 24, 297, 313);
+  Memo1->SetColor(PaleYellow);
+  Memo1->SetLines(InstructionLines);
+
+  SolutionMemo = new TMemo(this);
+  SolutionMemo->setGeometry(464, 392, 281, 57);
+  SolutionMemo->setReadOnly(true);
+
+  ResetBtn = new TButton(this, "Reset");
+  ResetBtn->setGeometry(24, 472, 75, 25);
+
+  StaticText1 = new TStaticText(this, HomePageCredit);
+  StaticText1->setGeometry(0, 544, 784, 20);
+  StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  StaticText1->setCursor(Qt::PointingHandCursor);
+  QFont creditFont = ArialFont(13);
+  creditFont.setBold(true);
+  creditFont.setUnderline(true);
+  StaticText1->setFont(creditFont);
+  QPalette creditColors = StaticText1->palette();
+  creditColors.setColor(QPalette::WindowText, Qt::blue);
+  StaticText1->setPalette(creditColors);
+  AlignToBottom(StaticText1);
+
+  setTabOrder(Memo1, SolutionMemo);
+  setTabOrder(SolutionMemo, ResetBtn);
+
+  OnActivate = [this](TObject* sender) { FormActivate(sender); };
+  OnKeyPress = [this](TObject* sender, char& key) { KeyPress(sender, key); };
+  Image1->OnClick = [this](TObject* sender) { Image1Click(sender); };
+  SolutionMemo->OnClick = [this](TObject* sender) { SolutionMemoClick(sender); };
+  ResetBtn->OnClick = [this](TObject* sender) { ResetBtnClick(sender); };
+  StaticText1->OnClick = [this](TObject* sender) { StaticText1Click(sender); };
+}
+
+void TForm1::FormActivate(TObject*) { Puzzle.FormActivate(); }
+
+void TForm1::ResetBtnClick(TObject*) { Puzzle.ResetBtnClick(); }
+
+// The position is the click's own, not the cursor's when the handler runs: a
+// click queued during a hint pause still selects the circle it was made on.
+void TForm1::Image1Click(TObject*) {
+  const QPoint click = Image1->ClickPos();
+  const TPoint point{click.x(), click.y()};
+  for (int i = 1; i <= CircleCount; ++i)
+    if (InsideCircle(Puzzle.State.Centers[i], CircleRadius, point)) Puzzle.SelectCircle(i);
+}
+
+void TForm1::KeyPress(TObject*, char& Key) { Puzzle.KeyPress(Key); }
+
+void TForm1::SolutionMemoClick(TObject*) { Puzzle.SolutionMemoClick(SolutionMemo->CaretLine()); }
+
+void TForm1::StaticText1Click(TObject*) { OpenUrl(HomePageUrl); }
+
+void TForm1::ClearSolutionList() { SolutionMemo->Clear(); }
+
+void TForm1::AddSolutionLine(const std::string& line) { SolutionMemo->Add(line); }
+
+void TForm1::DrawBoard() { ::DrawBoard(*Image1, Puzzle.State); }
+
+void TForm1::DrawCircle(int circle) { ::DrawCircle(*Image1, Puzzle.State, circle); }
+
+void TForm1::DrawSelectionRing(int circle) { ::DrawSelectionRing(*Image1, Puzzle.State, circle); }
+
+void TForm1::DrawCentredChar(int circle, char character) { ::DrawCentredChar(*Image1, Puzzle.State, circle, character); }
+
+void TForm1::ShowMessage(const std::string& text) { ::ShowMessage(text); }
+
+void TForm1::UpdateBoard() { Image1->Update(); }
+
+void TForm1::Pause(int milliseconds) { ::Pause(milliseconds); }
+
+void TForm1::SeedRandom() { Random.Randomize(); }
+
+int TForm1::RandomCircleIndex() { return Random.PickCircleIndex(); }
