@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 class ERangeError : public std::runtime_error {
@@ -23,6 +24,12 @@ class EIntOverflow : public std::runtime_error {
 inline int CheckedNarrow(std::int64_t value) {
   if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) throw EIntOverflow();
   return static_cast<int>(value);
+}
+
+// The character at a position counted from 1, as the solution strings count.
+inline char CharAt(const std::string& text, int position) {
+  if (position < 1 || position > static_cast<int>(text.size())) throw ERangeError();
+  return text[static_cast<std::size_t>(position - 1)];
 }
 
 // A fixed array indexed Low..High, such as the arrays over the circles 1..6.

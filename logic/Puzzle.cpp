@@ -98,7 +98,7 @@ void TPuzzle::SolutionMemoClick(int caretLine) {
   if (count < MaxHintPicks) ++count;
   for (int pick = 0; pick < count; ++pick) {
     const int circle = View.RandomCircleIndex() + 1;
-    View.DrawCentredChar(circle, solution.at(static_cast<std::size_t>(circle - 1)));
+    View.DrawCentredChar(circle, CharAt(solution, circle));
   }
   View.UpdateBoard();
   View.Pause(HintPause);

@@ -42,10 +42,17 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
 
 void TCanvas::MoveTo(int x, int y) { PenPos = QPoint(x, y); }
 
+// Qt draws both ends of a line; a clip keeps the end pixel out.
 void TCanvas::LineTo(int x, int y) {
   const QPoint from = PenPos;
   PenPos = QPoint(x, y);
-  Paint([&](QPainter& p) { p.drawLine(from, PenPos); });
+  Paint([&](QPainter& p) {
+    QPen pen = p.pen();
+    pen.setCapStyle(Qt::SquareCap);
+    p.setPen(pen);
+    p.setClipRegion(QRegion(Bitmap.rect()).subtracted(QRect(PenPos, QSize(1, 1))));
+    p.drawLine(from, PenPos);
+  });
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {

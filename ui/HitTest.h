@@ -3,6 +3,6 @@
 
 #include "PuzzleState.h"
 
-// True when point lies strictly inside the circle; computed in 64 bits so no
-// point, however far away, can overflow.
+// True when point lies strictly inside the circle; no point, however far
+// away, can overflow the computation.
 bool InsideCircle(TPoint center, int radius, TPoint point);

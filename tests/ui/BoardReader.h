@@ -1,0 +1,28 @@
+// BoardReader.h: reads the board bitmap back: what each circle shows (no
+// digit, which digit, or something else) and whether it carries the ring.
+#pragma once
+
+#include <QImage>
+#include <array>
+#include <memory>
+
+#include "Image.h"
+#include "PuzzleState.h"
+
+inline bool IsDark(QRgb pixel) { return qGray(pixel) < 128; }
+inline bool IsWhite(QRgb pixel) { return pixel == qRgb(255, 255, 255) || (pixel & 0xffffff) == 0xffffff; }
+
+class TBoardReader {
+ public:
+  static constexpr int Unreadable = -1;
+
+  TBoardReader();
+  // 0 for a circle showing no digit, 1..6 for the digit it shows, Unreadable
+  // for anything else. center is the circle's centre in the board's pixels.
+  int Content(const QImage& board, TPoint center) const;
+  bool HasRing(const QImage& board, TPoint center) const;
+
+ private:
+  static QImage Patch(const QImage& board, TPoint center);
+  std::array<QImage, 7> Glyphs;  // what a circle shows with no digit and with 1..6
+};
