@@ -15,7 +15,9 @@ class TCentredBox : public QMessageBox {
   // The box has its final size here and is not yet on screen.
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    move(screen()->geometry().center() - QPoint(width() / 2, height() / 2));
+    const QRect area = screen()->geometry();
+    const QSize frame = frameGeometry().size();
+    move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
   }
 };
 

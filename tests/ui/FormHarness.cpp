@@ -1,0 +1,77 @@
+// FormHarness.cpp: the widget-test harness around the main window.
+#include "FormHarness.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTextBlock>
+
+TBoxCloser::TBoxCloser() { qApp->installEventFilter(this); }
+
+TBoxCloser::~TBoxCloser() { qApp->removeEventFilter(this); }
+
+bool TBoxCloser::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = qobject_cast<QMessageBox*>(watched);
+  if (box && event->type() == QEvent::Show) {
+    QMetaObject::invokeMethod(
+        box,
+        [this, box] {
+          Seen.push_back({box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size()),
+                          box->frameGeometry()});
+          if (WhileOpen) WhileOpen();
+          box->accept();
+        },
+        Qt::QueuedConnection);
+  }
+  return false;
+}
+
+int TTestForm1::RandomCircleIndex() {
+  if (Picks.empty()) return TForm1::RandomCircleIndex();
+  const int pick = Picks.front();
+  Picks.erase(Picks.begin());
+  return pick;
+}
+
+void TTestForm1::Pause(int milliseconds) {
+  Pauses.push_back(milliseconds);
+  TForm1::Pause(PauseOverride.value_or(milliseconds));
+}
+
+TFormHarness::TFormHarness() : Window(std::make_unique<TTestForm1>()) {
+  Form1 = Window.get();
+  Window->show();
+  if (!QTest::qWaitForWindowExposed(Window.get())) throw std::runtime_error("the main window never showed");
+  Window->activateWindow();
+  if (!QTest::qWaitForWindowActive(Window.get())) throw std::runtime_error("the main window never became active");
+}
+
+TFormHarness::~TFormHarness() { Form1 = nullptr; }
+
+void TFormHarness::ClickBoard(QPoint point) { QTest::mouseClick(Window->Image1, Qt::LeftButton, {}, point); }
+
+void TFormHarness::ClickCircle(int circle) { ClickBoard(QPoint(Center(circle).x, Center(circle).y)); }
+
+void TFormHarness::Type(const char* text, QWidget* target) {
+  if (!target) target = Window->focusWidget() ? Window->focusWidget() : Window.get();
+  QTest::keyClicks(target, QString::fromLatin1(text));
+}
+
+void TFormHarness::ClickSolutionLine(int line) {
+  QTextCursor cursor(Window->SolutionMemo->document()->findBlockByNumber(line));
+  const QRect where = Window->SolutionMemo->cursorRect(cursor);
+  QTest::mouseClick(Window->SolutionMemo->viewport(), Qt::LeftButton, {}, where.center() + QPoint(2, 0));
+}
+
+void TFormHarness::ClickBelowSolutionText() {
+  QWidget* view = Window->SolutionMemo->viewport();
+  QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, view->height() - 2));
+}
+
+std::string TFormHarness::ShownDigits() const {
+  std::string shown;
+  for (int i = 1; i <= 6; ++i) {
+    const int content = Reader.Content(Board(), Center(i));
+    shown += content == TBoardReader::Unreadable ? '?' : static_cast<char>('0' + content);
+  }
+  return shown;
+}
