@@ -1,0 +1,166 @@
+// MainWindowTest.cpp: the main window's controls, texts, key routing, focus
+// and activation, on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QInputMethodEvent>
+#include <QScrollBar>
+
+#include "FormHarness.h"
+#include "HomePage.h"
+
+namespace {
+struct Control {
+  const char* Name;
+  QWidget* Widget;
+  QRect Geometry;
+  int FontPixels;
+  bool Bold;
+  QString Caption;
+};
+
+TEST(MainWindow, ControlsStandWhereTheFormPutsThem) {
+  TFormHarness h;
+  TTestForm1& f = h.Form();
+  EXPECT_EQ(f.windowTitle(), "Hexlace Puzzle");
+  EXPECT_EQ(f.frameGeometry().topLeft(), QPoint(192, 107));
+  EXPECT_EQ(f.size(), QSize(784, 564));  // the client area
+  EXPECT_EQ(f.palette().color(QPalette::Window), f.palette().color(QPalette::Button));
+  EXPECT_EQ(QFontInfo(f.font()).family(), "Liberation Sans");  // Arial's metrics
+  // Labels size themselves to their captions; those sizes lie near the
+  // designed ones.
+  const std::vector<Control> controls = {
+      {"Image1", f.Image1, {24, 56, 401, 401}, 13, false, ""},
+      {"Label1", f.Label1, {472, 368, 269, 18}, 16, false, "Click a solution below  to display a hint."},
+      {"Label2", f.Label2, {8, 24, 419, 18}, 16, false,
+       "Click a circle to select, then key a digit 1 through 6 to insert it."},
+      {"Label3", f.Label3, {472, 352, 54, 16}, 13, false, "Give up? "},
+      {"Memo1", f.Memo1, {456, 24, 297, 313}, 13, false, ""},
+      {"SolutionMemo", f.SolutionMemo, {464, 392, 281, 57}, 13, false, ""},
+      {"ResetBtn", f.ResetBtn, {24, 472, 75, 25}, 13, false, "Reset"},
+      {"StaticText1", f.StaticText1, {0, 544, 784, 20}, 13, true, HomePageCredit},
+  };
+  for (const Control& c : controls) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(c.Widget->pos(), c.Geometry.topLeft());
+    if (auto* label = dynamic_cast<TLabel*>(c.Widget)) {
+      EXPECT_EQ(label->size(), label->sizeHint());
+      EXPECT_NEAR(label->width(), c.Geometry.width(), c.Geometry.width() * 0.05);
+      EXPECT_NEAR(label->height(), c.Geometry.height(), 2);
+      EXPECT_EQ(label->text(), c.Caption);
+    } else {
+      EXPECT_EQ(c.Widget->size(), c.Geometry.size());
+    }
+    EXPECT_EQ(c.Widget->font().pixelSize(), c.FontPixels);
+    EXPECT_EQ(c.Widget->font().bold(), c.Bold);
+  }
+  EXPECT_EQ(f.ResetBtn->text(), "Reset");
+  EXPECT_EQ(f.StaticText1->text(), HomePageCredit);
+  EXPECT_TRUE(f.StaticText1->font().underline());
+  EXPECT_EQ(f.StaticText1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  EXPECT_EQ(f.StaticText1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_EQ(f.StaticText1->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(f.Memo1->palette().color(QPalette::Base), QColor(255, 255, 221));
+  EXPECT_FALSE(f.Memo1->isReadOnly());
+  EXPECT_TRUE(f.SolutionMemo->isReadOnly());
+  EXPECT_EQ(f.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(f.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(f.Memo1->wordWrapMode(), QTextOption::WordWrap);
+}
+
+TEST(MainWindow, InstructionsAreTheSeventeenLinesExactly) {
+  TFormHarness h;
+  const QStringList lines = h.Form().Memo1->toPlainText().split('\n');
+  const std::vector<int> lengths = {43, 34, 0, 47, 49, 44, 46, 41, 47, 4, 0, 45, 47, 43, 0, 42, 47};
+  ASSERT_EQ(lines.size(), 17);
+  for (int i = 0; i < 17; ++i) EXPECT_EQ(lines[i].size(), lengths[static_cast<std::size_t>(i)]) << "line " << i + 1;
+  EXPECT_EQ(lines[1], "several others by straight  lines.");
+  EXPECT_EQ(lines[16], "can be displayed by clicking the lines below.  ");
+}
+
+TEST(MainWindow, TabCyclesTheThreeTabStops) {
+  TFormHarness h;
+  TTestForm1& f = h.Form();
+  EXPECT_EQ(QApplication::focusWidget(), f.Memo1);  // the first tab stop on activation
+  const std::vector<QWidget*> cycle = {f.SolutionMemo, f.ResetBtn, f.Memo1, f.SolutionMemo};
+  for (QWidget* next : cycle) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), f.Memo1);
+  for (QWidget* never : std::vector<QWidget*>{f.Image1, f.Label1, f.Label2, f.Label3, f.StaticText1})
+    EXPECT_EQ(never->focusPolicy(), Qt::NoFocus);
+}
+
+TEST(MainWindow, NothingTypedReachesEitherMemoButDeleteStillDeletes) {
+  TFormHarness h;
+  TTestForm1& f = h.Form();
+  QApplication::clipboard()->setText("pasted");
+  for (TMemo* memo : {f.Memo1, f.SolutionMemo}) {
+    SCOPED_TRACE(memo == f.Memo1 ? "Memo1" : "SolutionMemo");
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::Start);
+    const QString before = memo->toPlainText();
+    QTest::keyClicks(memo, "abc 123\t!");
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Backspace, Qt::Key_Escape}) QTest::keyClick(memo, key);
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    QInputMethodEvent composed;
+    composed.setCommitString("ü漢4");
+    QCoreApplication::sendEvent(memo, &composed);
+    EXPECT_EQ(memo->toPlainText(), before);
+  }
+  f.Memo1->setFocus();
+  f.Memo1->moveCursor(QTextCursor::Start);
+  QTest::keyClick(f.Memo1, Qt::Key_Delete);
+  EXPECT_EQ(f.Memo1->toPlainText().left(10), "ach circle");
+  QTest::keyClick(f.Memo1, Qt::Key_End);
+  EXPECT_EQ(f.Memo1->textCursor().positionInBlock(), 42);  // the caret keys still move
+}
+
+TEST(MainWindow, DigitsReachTheGameWhereverTheFocusIsAndFromAnInputMethod) {
+  TFormHarness h;
+  TTestForm1& f = h.Form();
+  f.ResetBtn->setFocus();
+  h.ClickCircle(2);
+  QTest::keyClick(f.ResetBtn, '3');
+  h.ClickCircle(5);
+  QInputMethodEvent composed;
+  composed.setCommitString("6");
+  QCoreApplication::sendEvent(f.Memo1, &composed);
+  EXPECT_EQ(h.ShownDigits(), "030060");
+}
+
+TEST(MainWindow, StartupRunsOnceAcrossMessageBoxesAndReactivation) {
+  TFormHarness h;
+  TTestForm1& f = h.Form();
+  h.ClickCircle(1);
+  h.Type("2");
+  h.ClickCircle(2);
+  h.Type("3");  // refused: a message box comes and goes
+  ASSERT_EQ(h.Boxes.Seen.size(), 1u);
+  QApplication::setActiveWindow(nullptr);
+  f.showMinimized();
+  f.showNormal();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  EXPECT_EQ(f.SolutionMemo->toPlainText(), "Solution 1\nSolution 2\n");
+  EXPECT_EQ(h.ShownDigits(), "200000");
+  EXPECT_EQ(f.Puzzle.State.Selected, 2);
+}
+
+TEST(MainWindow, CreditLineSticksToTheBottomAcrossTheFullWidthOnResize) {
+  TFormHarness h;
+  TTestForm1& f = h.Form();
+  f.resize(900, 700);
+  EXPECT_EQ(f.StaticText1->geometry(), QRect(0, 680, 900, 20));
+  f.resize(500, 300);
+  EXPECT_EQ(f.StaticText1->geometry(), QRect(0, 280, 500, 20));
+  EXPECT_EQ(f.Image1->geometry(), QRect(24, 56, 401, 401));
+  EXPECT_EQ(f.Memo1->geometry(), QRect(456, 24, 297, 313));
+  EXPECT_EQ(f.ResetBtn->geometry(), QRect(24, 472, 75, 25));
+  EXPECT_EQ(f.Image1->Picture().size(), QSize(401, 401));
+}
+}  // namespace
