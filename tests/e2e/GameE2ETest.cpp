@@ -1,0 +1,161 @@
+// GameE2ETest.cpp: the real binary on a real X server, played with real
+// mouse and keyboard input and read back from the screen.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <fstream>
+
+#include "BoardReader.h"
+#include "HomePage.h"
+#include "XSession.h"
+
+namespace {
+// Without a window manager the window stands exactly where it asks to.
+const QPoint WindowPos{192, 107};
+const QPoint BoardPos = WindowPos + QPoint(24, 56);
+const TPoint Centers[7] = {{}, {370, 200}, {285, 53}, {115, 53}, {30, 200}, {115, 347}, {285, 347}};
+
+class GameE2E : public testing::Test {
+ protected:
+  void SetUp() override { Window = X.StartGame(); }
+
+  QImage Board() { return X.Screenshot(QRect(BoardPos, QSize(401, 401))); }
+  std::string Shown() {
+    const QImage board = Board();
+    std::string shown;
+    for (int i = 1; i <= 6; ++i) {
+      const int content = Reader.Content(board, Centers[i]);
+      shown += content == TBoardReader::Unreadable ? '?' : static_cast<char>('0' + content);
+    }
+    return shown;
+  }
+  bool Ringed(int circle) { return Reader.HasRing(Board(), Centers[circle]); }
+  void ClickAt(QPoint screen) {
+    X.Xdotool({"mousemove", std::to_string(screen.x()), std::to_string(screen.y()), "click", "1"});
+  }
+  void ClickCircle(int circle) { ClickAt(BoardPos + QPoint(Centers[circle].x, Centers[circle].y)); }
+  // Keys go to the window under the pointer, there being no window manager.
+  void Key(const std::string& key) { X.Xdotool({"key", key}); }
+  bool ShowsEventually(const std::string& digits) {
+    return TXSession::WaitUntil([&] { return Shown() == digits; });
+  }
+  std::vector<std::string> Boxes() { return X.FindWindows("^" + Title + "$"); }
+
+  TXSession X;
+  TBoardReader Reader;
+  std::string Window;
+  const std::string Title = "hexlace";  // the application title: the program file's name
+};
+
+TEST_F(GameE2E, WindowAppearsWithItsTitleSizeAndDrawnBoard) {
+  EXPECT_EQ(X.Xdotool({"getwindowname", Window}), "Hexlace Puzzle\n");
+  const std::string geometry = X.Xdotool({"getwindowgeometry", Window});
+  EXPECT_NE(geometry.find("Position: 192,107"), std::string::npos) << geometry;
+  EXPECT_NE(geometry.find("Geometry: 784x564"), std::string::npos) << geometry;
+  ASSERT_TRUE(ShowsEventually("000000"));
+  const QImage board = Board();
+  for (int k = 0; k <= 400; k += 20) EXPECT_TRUE(IsDark(board.pixel(k, 0)) && IsDark(board.pixel(0, k)));
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_TRUE(IsWhite(board.pixel(Centers[i].x, Centers[i].y))) << i;
+    EXPECT_TRUE(IsDark(board.pixel(Centers[i].x - 25, Centers[i].y))) << i;
+  }
+  EXPECT_TRUE(IsDark(board.pixel(200, 200)));  // lines 1-4 and 3-6 cross at the centre
+  X.Screenshot(QRect(WindowPos, QSize(784, 564))).save(QDir::current().filePath("e2e-window.png"));
+}
+
+TEST_F(GameE2E, ClickAndDigitChangeTheBoardAndForbiddenDigitsOpenABox) {
+  ASSERT_TRUE(ShowsEventually("000000"));
+  ClickCircle(2);
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return Ringed(2); }));
+  Key("5");
+  ASSERT_TRUE(ShowsEventually("050000"));
+  ClickCircle(1);
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return Ringed(1); }));
+  Key("4");
+  std::vector<std::string> boxes;
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return !(boxes = Boxes()).empty(); }));
+  EXPECT_EQ(X.Xdotool({"getwindowname", boxes[0]}), Title + "\n");
+  X.Xdotool({"windowfocus", "--sync", boxes[0]});
+  Key("Return");
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return Boxes().empty(); }));
+  EXPECT_TRUE(Ringed(1));  // still selected
+  Key("1");
+  EXPECT_TRUE(ShowsEventually("150000"));
+}
+
+TEST_F(GameE2E, SolvingTheBoardBringsTheCongratulation) {
+  ASSERT_TRUE(ShowsEventually("000000"));
+  const std::string solution = "146352";
+  for (int circle = 1; circle <= 6; ++circle) {
+    ClickCircle(circle);
+    ASSERT_TRUE(TXSession::WaitUntil([&] { return Ringed(circle); }));
+    EXPECT_TRUE(Boxes().empty());
+    Key(std::string(1, solution[circle - 1]));
+  }
+  std::vector<std::string> boxes;
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return !(boxes = Boxes()).empty(); }));
+  EXPECT_EQ(Shown(), solution);
+}
+
+TEST_F(GameE2E, HintShowsOnScreenDuringThePauseWhileInputWaits) {
+  ASSERT_TRUE(ShowsEventually("000000"));
+  ClickCircle(4);
+  Key("3");
+  ASSERT_TRUE(ShowsEventually("000300"));
+  // Line 1 of the solution list, "Solution 1".
+  ClickAt(WindowPos + QPoint(464 + 40, 392 + 10));
+  std::string during;
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return (during = Shown()) != "000300"; }));
+  Board().save(QDir::current().filePath("e2e-hint.png"));
+  int shownDigits = 0;
+  for (int i = 0; i < 6; ++i) {
+    if (during[i] == '0') continue;
+    ++shownDigits;
+    EXPECT_EQ(during[i], std::string("146352")[i]) << "circle " << i + 1 << " of " << during;
+  }
+  EXPECT_EQ(shownDigits, 1) << during;  // the first click makes one pick
+  // Made during the pause, this click and key wait for its end.
+  ClickCircle(6);
+  Key("1");
+  EXPECT_EQ(Shown(), during);
+  EXPECT_TRUE(ShowsEventually("000301"));
+}
+
+TEST_F(GameE2E, CreditLineHandsTheHomePageToTheOpenerOnce) {
+  ASSERT_TRUE(ShowsEventually("000000"));
+  ClickAt(WindowPos + QPoint(392, 554));
+  const auto log = X.Folder() / "opened.txt";
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return std::filesystem::exists(log); }));
+  // A board click after it shows the game went on, unchanged.
+  ClickCircle(3);
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return Ringed(3); }));
+  std::ifstream in(log);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  EXPECT_EQ(lines, std::vector<std::string>{HomePageUrl});
+}
+
+TEST_F(GameE2E, ResizingKeepsTheCreditLineOnTheBottomEdge) {
+  ASSERT_TRUE(ShowsEventually("000000"));
+  X.Xdotool({"windowsize", "--sync", Window, "900", "700"});
+  auto blueInRow = [&](int y) {
+    const QImage row = X.Screenshot(QRect(WindowPos.x(), WindowPos.y() + y, 900, 1));
+    for (int x = 0; x < row.width(); ++x)
+      if (row.pixel(x, 0) == qRgb(0, 0, 255)) return true;
+    return false;
+  };
+  bool atBottom = false;
+  EXPECT_TRUE(TXSession::WaitUntil([&] {
+    for (int y = 682; y < 700 && !atBottom; ++y) atBottom = blueInRow(y);
+    return atBottom;
+  }));
+  for (int y = 544; y < 564; ++y) EXPECT_FALSE(blueInRow(y)) << y;
+  EXPECT_EQ(Shown(), "000000");
+}
+
+TEST_F(GameE2E, ClosingTheWindowEndsTheGameWithStatusZero) {
+  ASSERT_TRUE(ShowsEventually("000000"));
+  X.RequestClose(Window);
+  EXPECT_EQ(X.WaitForExit(), 0);
+}
+}  // namespace

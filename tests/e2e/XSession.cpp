@@ -1,0 +1,169 @@
+// XSession.cpp: processes are started with fork and exec, never through a
+// shell; the X server reports its display number through -displayfd.
+#include "XSession.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+// Last, after every Qt header: Xlib defines macros such as Status and None.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#ifndef HEXLACE_BINARY
+#error "HEXLACE_BINARY must name the game's binary"
+#endif
+
+namespace {
+int Spawn(const std::vector<std::string>& command, const std::vector<std::string>& environment, int outputFd,
+          int keepFd = -1) {
+  const int pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    if (outputFd >= 0) dup2(outputFd, STDOUT_FILENO);
+    for (int fd = 3; fd < 256; ++fd)
+      if (fd != keepFd) close(fd);
+    std::vector<char*> argv, envp;
+    for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const std::string& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    execvpe(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+std::string ReadAll(int fd) {
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  return text;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+}  // namespace
+
+TXSession::TXSession() {
+  char pattern[] = "/tmp/hexlace-e2e-XXXXXX";
+  TempFolder = mkdtemp(pattern);
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
+  ServerPid = Spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24", "-nolisten",
+                     "tcp", "-noreset"},
+                    {"PATH=/usr/bin:/bin"}, -1, pipeFds[1]);
+  close(pipeFds[1]);
+  const std::string number = ReadAll(pipeFds[0]);
+  close(pipeFds[0]);
+  if (number.empty()) throw std::runtime_error("Xvfb did not start");
+  DisplayNumber = std::stoi(number);
+  Connection = XOpenDisplay(DisplayName().c_str());
+  if (!Connection) throw std::runtime_error("cannot open " + DisplayName());
+}
+
+TXSession::~TXSession() {
+  if (GamePid > 0) {
+    kill(GamePid, SIGKILL);
+    waitpid(GamePid, nullptr, 0);
+  }
+  if (Connection) XCloseDisplay(Connection);
+  kill(ServerPid, SIGTERM);
+  waitpid(ServerPid, nullptr, 0);
+  std::filesystem::remove_all(TempFolder);
+}
+
+std::string TXSession::StartGame() {
+  // A stub opener first on the path notes each address handed to it.
+  const auto bin = TempFolder / "bin";
+  std::filesystem::create_directories(bin);
+  const auto opener = bin / "xdg-open";
+  std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" << (TempFolder / "opened.txt").string() << "\"\n";
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  std::filesystem::create_directories(TempFolder / "home");
+  std::filesystem::create_directories(TempFolder / "runtime");
+  std::filesystem::permissions(TempFolder / "runtime", std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+  GamePid = Spawn({HEXLACE_BINARY}, {"DISPLAY=" + DisplayName(), "PATH=" + bin.string() + ":" + path,
+                                     "HOME=" + (TempFolder / "home").string(),
+                                     "XDG_RUNTIME_DIR=" + (TempFolder / "runtime").string()},
+                  -1);
+  std::vector<std::string> found;
+  if (!WaitUntil([&] { return !(found = FindWindows("^Hexlace Puzzle$")).empty(); }))
+    throw std::runtime_error("the game's window never appeared");
+  return found.front();
+}
+
+std::string TXSession::Xdotool(const std::vector<std::string>& arguments) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
+  std::vector<std::string> command = {"xdotool"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  const int pid = Spawn(command, {"DISPLAY=" + DisplayName(), "PATH=/usr/bin:/bin"}, pipeFds[1]);
+  close(pipeFds[1]);
+  const std::string output = ReadAll(pipeFds[0]);
+  close(pipeFds[0]);
+  waitpid(pid, nullptr, 0);
+  return output;
+}
+
+std::vector<std::string> TXSession::FindWindows(const std::string& namePattern) {
+  return Lines(Xdotool({"search", "--onlyvisible", "--name", namePattern}));
+}
+
+QImage TXSession::Screenshot(QRect area) {
+  const Window root = DefaultRootWindow(Connection);
+  if (area.isNull()) {
+    XWindowAttributes attributes;
+    XGetWindowAttributes(Connection, root, &attributes);
+    area = QRect(0, 0, attributes.width, attributes.height);
+  }
+  XImage* image = XGetImage(Connection, root, area.x(), area.y(), static_cast<unsigned>(area.width()),
+                            static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
+  QImage shot(area.size(), QImage::Format_RGB32);
+  for (int y = 0; y < area.height(); ++y)
+    for (int x = 0; x < area.width(); ++x) shot.setPixel(x, y, static_cast<QRgb>(XGetPixel(image, x, y)) | 0xff000000u);
+  XDestroyImage(image);
+  return shot;
+}
+
+void TXSession::RequestClose(const std::string& window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = std::stoul(window);
+  event.xclient.message_type = XInternAtom(Connection, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(Connection, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(Connection, event.xclient.window, False, NoEventMask, &event);
+  XFlush(Connection);
+}
+
+int TXSession::WaitForExit() {
+  int status = 0;
+  const bool ended = WaitUntil([&] { return waitpid(GamePid, &status, WNOHANG) == GamePid; });
+  if (!ended) return -2;
+  GamePid = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool TXSession::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}

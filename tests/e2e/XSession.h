@@ -1,0 +1,42 @@
+// XSession.h: a real X server of the test's own (Xvfb) with the game's real
+// binary on it, driven by real X input through xdotool and read back from the
+// screen's pixels.
+#pragma once
+
+#include <QImage>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TXSession {
+ public:
+  TXSession();
+  ~TXSession();
+
+  // Starts the game and waits for its main window; returns the window id.
+  std::string StartGame();
+  // Runs xdotool with these arguments; returns what it printed.
+  std::string Xdotool(const std::vector<std::string>& arguments);
+  // The windows whose name matches the pattern (case-insensitive).
+  std::vector<std::string> FindWindows(const std::string& namePattern);
+  // The screen, or the part of it in area (screen coordinates).
+  QImage Screenshot(QRect area = QRect());
+  // Asks the window to close, as a window manager's close button does.
+  void RequestClose(const std::string& window);
+  // Waits for the game to end; returns its exit status (-1: killed by a signal).
+  int WaitForExit();
+  // Waits until done() holds, checking every 20 ms; false after the limit.
+  static bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(15));
+
+  const std::filesystem::path& Folder() const { return TempFolder; }
+  std::string DisplayName() const { return ":" + std::to_string(DisplayNumber); }
+
+ private:
+  std::filesystem::path TempFolder;
+  int DisplayNumber = -1;
+  int ServerPid = -1;
+  int GamePid = -1;
+  struct _XDisplay* Connection = nullptr;  // Xlib's headers clash with Qt's: kept out of here
+};
