@@ -99,13 +99,14 @@ TEST_F(GameE2E, SolvingTheBoardBringsTheCongratulation) {
 
 TEST_F(GameE2E, HintShowsOnScreenDuringThePauseWhileInputWaits) {
   ASSERT_TRUE(ShowsEventually("000000"));
+  // A digit unlike solution 1's 3 there, so any pick shows a change.
   ClickCircle(4);
-  Key("3");
-  ASSERT_TRUE(ShowsEventually("000300"));
+  Key("5");
+  ASSERT_TRUE(ShowsEventually("000500"));
   // Line 1 of the solution list, "Solution 1".
   ClickAt(WindowPos + QPoint(464 + 40, 392 + 10));
   std::string during;
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return (during = Shown()) != "000300"; }));
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return (during = Shown()) != "000500"; }));
   Board().save(QDir::current().filePath("e2e-hint.png"));
   int shownDigits = 0;
   for (int i = 0; i < 6; ++i) {
@@ -118,7 +119,7 @@ TEST_F(GameE2E, HintShowsOnScreenDuringThePauseWhileInputWaits) {
   ClickCircle(6);
   Key("1");
   EXPECT_EQ(Shown(), during);
-  EXPECT_TRUE(ShowsEventually("000301"));
+  EXPECT_TRUE(ShowsEventually("000501"));
 }
 
 TEST_F(GameE2E, CreditLineHandsTheHomePageToTheOpenerOnce) {
