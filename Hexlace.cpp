@@ -4,9 +4,11 @@
 
 #include "Application.h"
 #include "U_Hexlace.h"
+#include "icons/HexlaceIcon.xpm"
 
 int main(int, char** argv) {
   TApplication application(argv[0]);
+  application.SetIcon(HexlaceIcon);
   auto form = std::make_unique<TForm1>();
   Form1 = form.get();
   Form1->show();

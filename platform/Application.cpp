@@ -2,6 +2,8 @@
 #include "Application.h"
 
 #include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
 
 #include "Dialogs.h"
 
@@ -18,6 +20,8 @@ TApplication::TApplication(const char* programName) : ProgramName(programName) {
 TApplication::~TApplication() {
   Application = nullptr;
 }
+
+void TApplication::SetIcon(const char* const* xpm) { QApplication::setWindowIcon(QIcon(QPixmap(xpm))); }
 
 void TApplication::Dispatch(const std::function<void()>& handler) {
   try {

@@ -15,6 +15,8 @@ class TApplication {
   ~TApplication();
 
   std::string Title() const { return TitleText; }
+  // The program's icon, for the application and every window's title bar.
+  void SetIcon(const char* const* xpm);
   // Runs a handler; an exception escaping it is shown in an error box.
   void Dispatch(const std::function<void()>& handler);
   void ShowException(const std::exception& error);

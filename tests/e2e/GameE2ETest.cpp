@@ -10,14 +10,18 @@
 #include "XSession.h"
 
 namespace {
-// Without a window manager the window stands exactly where it asks to.
-const QPoint WindowPos{192, 107};
-const QPoint BoardPos = WindowPos + QPoint(24, 56);
 const TPoint Centers[7] = {{}, {370, 200}, {285, 53}, {115, 53}, {30, 200}, {115, 347}, {285, 347}};
 
+// The game on a bare X server: no window manager, so the window stands
+// exactly where it asks to and keys go to the window under the pointer.
 class GameE2E : public testing::Test {
  protected:
-  void SetUp() override { Window = X.StartGame(); }
+  explicit GameE2E(TXSession::TDesktop desktop = TXSession::TDesktop::Bare) : X(desktop) {}
+  void SetUp() override {
+    Window = X.StartGame();
+    WindowPos = X.ClientOrigin(Window);
+    BoardPos = WindowPos + QPoint(24, 56);
+  }
 
   QImage Board() { return X.Screenshot(QRect(BoardPos, QSize(401, 401))); }
   std::string Shown() {
@@ -34,7 +38,6 @@ class GameE2E : public testing::Test {
     X.Xdotool({"mousemove", std::to_string(screen.x()), std::to_string(screen.y()), "click", "1"});
   }
   void ClickCircle(int circle) { ClickAt(BoardPos + QPoint(Centers[circle].x, Centers[circle].y)); }
-  // Keys go to the window under the pointer, there being no window manager.
   void Key(const std::string& key) { X.Xdotool({"key", key}); }
   bool ShowsEventually(const std::string& digits) {
     return TXSession::WaitUntil([&] { return Shown() == digits; });
@@ -44,11 +47,14 @@ class GameE2E : public testing::Test {
   TXSession X;
   TBoardReader Reader;
   std::string Window;
+  QPoint WindowPos;
+  QPoint BoardPos;
   const std::string Title = "hexlace";  // the application title: the program file's name
 };
 
 TEST_F(GameE2E, WindowAppearsWithItsTitleSizeAndDrawnBoard) {
   EXPECT_EQ(X.Xdotool({"getwindowname", Window}), "Hexlace Puzzle\n");
+  EXPECT_EQ(WindowPos, QPoint(192, 107));
   const std::string geometry = X.Xdotool({"getwindowgeometry", Window});
   EXPECT_NE(geometry.find("Position: 192,107"), std::string::npos) << geometry;
   EXPECT_NE(geometry.find("Geometry: 784x564"), std::string::npos) << geometry;
@@ -60,6 +66,7 @@ TEST_F(GameE2E, WindowAppearsWithItsTitleSizeAndDrawnBoard) {
     EXPECT_TRUE(IsDark(board.pixel(Centers[i].x - 25, Centers[i].y))) << i;
   }
   EXPECT_TRUE(IsDark(board.pixel(200, 200)));  // lines 1-4 and 3-6 cross at the centre
+  EXPECT_EQ(X.IconSizes(Window), std::vector<QSize>{QSize(32, 32)});
   X.Screenshot(QRect(WindowPos, QSize(784, 564))).save(QDir::current().filePath("e2e-window.png"));
 }
 
@@ -158,5 +165,41 @@ TEST_F(GameE2E, ClosingTheWindowEndsTheGameWithStatusZero) {
   ASSERT_TRUE(ShowsEventually("000000"));
   X.RequestClose(Window);
   EXPECT_EQ(X.WaitForExit(), 0);
+}
+// The game on a desktop with a window manager, which activates windows and
+// gives them the keyboard focus.
+class DesktopE2E : public GameE2E {
+ protected:
+  DesktopE2E() : GameE2E(TXSession::TDesktop::WithWindowManager) {}
+  // No dark pixel in the solution list below its two lines.
+  bool SolutionListHasTwoLines() {
+    const QImage list = X.Screenshot(QRect(WindowPos + QPoint(464 + 4, 392 + 36), QSize(250, 18)));
+    for (int y = 0; y < list.height(); ++y)
+      for (int x = 0; x < list.width(); ++x)
+        if (IsDark(list.pixel(x, y))) return false;
+    return true;
+  }
+};
+
+TEST_F(DesktopE2E, StartupRunsOnceAcrossMessageBoxesAndMinimising) {
+  ASSERT_TRUE(ShowsEventually("000000"));
+  EXPECT_EQ(X.Xdotool({"getactivewindow"}), Window + "\n");
+  ClickCircle(1);
+  Key("2");
+  ClickCircle(2);
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return Ringed(2); }));
+  X.Xdotool({"mousemove", "5", "1000"});  // keys follow the focus here, not the pointer
+  Key("3");
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return !Boxes().empty(); }));
+  Key("Return");
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return Boxes().empty(); }));
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return X.Xdotool({"getactivewindow"}) == Window + "\n"; }));
+  X.Xdotool({"windowminimize", "--sync", Window});
+  X.Xdotool({"windowactivate", "--sync", Window});
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return Shown() == "200000"; }));
+  EXPECT_TRUE(Ringed(2));
+  EXPECT_TRUE(SolutionListHasTwoLines());
+  Key("5");
+  EXPECT_TRUE(ShowsEventually("250000"));
 }
 }  // namespace

@@ -57,7 +57,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 }  // namespace
 
-TXSession::TXSession() {
+TXSession::TXSession(TDesktop desktop) {
   char pattern[] = "/tmp/hexlace-e2e-XXXXXX";
   TempFolder = mkdtemp(pattern);
   int pipeFds[2];
@@ -72,12 +72,34 @@ TXSession::TXSession() {
   DisplayNumber = std::stoi(number);
   Connection = XOpenDisplay(DisplayName().c_str());
   if (!Connection) throw std::runtime_error("cannot open " + DisplayName());
+  if (desktop == TDesktop::WithWindowManager) {
+    std::filesystem::create_directories(TempFolder / "wm-home");
+    WindowManagerPid = Spawn({"openbox", "--sm-disable"},
+                             {"DISPLAY=" + DisplayName(), "PATH=/usr/bin:/bin", "HOME=" + (TempFolder / "wm-home").string()}, -1);
+    // A window manager announces itself on the root window when it is ready.
+    const Atom check = XInternAtom(Connection, "_NET_SUPPORTING_WM_CHECK", False);
+    const bool ready = WaitUntil([&] {
+      Atom type;
+      int format;
+      unsigned long count, after;
+      unsigned char* data = nullptr;
+      XGetWindowProperty(Connection, DefaultRootWindow(Connection), check, 0, 1, False, AnyPropertyType, &type, &format,
+                         &count, &after, &data);
+      if (data) XFree(data);
+      return count == 1;
+    });
+    if (!ready) throw std::runtime_error("the window manager did not start");
+  }
 }
 
 TXSession::~TXSession() {
   if (GamePid > 0) {
     kill(GamePid, SIGKILL);
     waitpid(GamePid, nullptr, 0);
+  }
+  if (WindowManagerPid > 0) {
+    kill(WindowManagerPid, SIGTERM);
+    waitpid(WindowManagerPid, nullptr, 0);
   }
   if (Connection) XCloseDisplay(Connection);
   kill(ServerPid, SIGTERM);
@@ -137,6 +159,29 @@ QImage TXSession::Screenshot(QRect area) {
     for (int x = 0; x < area.width(); ++x) shot.setPixel(x, y, static_cast<QRgb>(XGetPixel(image, x, y)) | 0xff000000u);
   XDestroyImage(image);
   return shot;
+}
+
+QPoint TXSession::ClientOrigin(const std::string& window) {
+  int x = 0, y = 0;
+  Window child;
+  XTranslateCoordinates(Connection, std::stoul(window), DefaultRootWindow(Connection), 0, 0, &x, &y, &child);
+  return {x, y};
+}
+
+std::vector<QSize> TXSession::IconSizes(const std::string& window) {
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(Connection, std::stoul(window), XInternAtom(Connection, "_NET_WM_ICON", False), 0, 1 << 20, False,
+                     AnyPropertyType, &type, &format, &count, &after, &data);
+  std::vector<QSize> sizes;
+  // Width, height, then the pixels, for each image; format 32 comes as longs.
+  const auto* values = reinterpret_cast<const unsigned long*>(data);
+  for (unsigned long i = 0; i + 1 < count; i += 2 + values[i] * values[i + 1])
+    sizes.emplace_back(static_cast<int>(values[i]), static_cast<int>(values[i + 1]));
+  if (data) XFree(data);
+  return sizes;
 }
 
 void TXSession::RequestClose(const std::string& window) {

@@ -12,7 +12,8 @@
 
 class TXSession {
  public:
-  TXSession();
+  enum class TDesktop { Bare, WithWindowManager };
+  explicit TXSession(TDesktop desktop = TDesktop::Bare);
   ~TXSession();
 
   // Starts the game and waits for its main window; returns the window id.
@@ -23,6 +24,10 @@ class TXSession {
   std::vector<std::string> FindWindows(const std::string& namePattern);
   // The screen, or the part of it in area (screen coordinates).
   QImage Screenshot(QRect area = QRect());
+  // Where the window's client area begins on the screen.
+  QPoint ClientOrigin(const std::string& window);
+  // The sizes of the icon images the window carries for the desktop.
+  std::vector<QSize> IconSizes(const std::string& window);
   // Asks the window to close, as a window manager's close button does.
   void RequestClose(const std::string& window);
   // Waits for the game to end; returns its exit status (-1: killed by a signal).
@@ -38,5 +43,6 @@ class TXSession {
   int DisplayNumber = -1;
   int ServerPid = -1;
   int GamePid = -1;
+  int WindowManagerPid = -1;
   struct _XDisplay* Connection = nullptr;  // Xlib's headers clash with Qt's: kept out of here
 };
