@@ -8,7 +8,21 @@
 #include "Format.h"
 #include "SolutionSearch.h"
 
-void TPuzzle::FormActivate() {
+template <typename Step>
+void TPuzzle::Atomically(Step step) {
+  const TPuzzleState before = State;
+  try {
+    step();
+  } catch (...) {
+    State = before;
+    DrawPlayersBoard();
+    throw;
+  }
+}
+
+void TPuzzle::FormActivate() { Atomically([this] { StartUp(); }); }
+
+void TPuzzle::StartUp() {
   View.ClearSolutionList();
   State.Solutions.SetLength(0);
   Placement.SetLength(CircleCount);
@@ -16,11 +30,13 @@ void TPuzzle::FormActivate() {
   auto test = [this](const TDynArray<int>& values) { TestPermutation(values); };
   Permute(5, 0, Placement, test);
   State.HintCounts.SetLength(State.Solutions.Length());
-  ResetBtnClick();
+  Reset();
   View.SeedRandom();
 }
 
-void TPuzzle::ResetBtnClick() {
+void TPuzzle::ResetBtnClick() { Atomically([this] { Reset(); }); }
+
+void TPuzzle::Reset() {
   for (int i = 1; i <= CircleCount; ++i) State.Digits[i] = 0;
   for (int i = 0; i < State.HintCounts.Length(); ++i) State.HintCounts[i] = 0;
   // Nothing stays marked after Reset, so nothing may silently take the digit keys.
@@ -39,19 +55,25 @@ void TPuzzle::TestPermutation(const TDynArray<int>& values) {
 }
 
 void TPuzzle::SelectCircle(int circle) {
-  if (State.Selected != 0) {
-    State.Digits[State.Selected] = 0;
-    View.DrawCircle(State.Selected);
-    State.Selected = 0;
-  }
-  State.Selected = circle;
-  State.Digits[circle] = 0;
-  View.DrawSelectionRing(circle);
+  Atomically([this, circle] {
+    if (State.Selected != 0) {
+      State.Digits[State.Selected] = 0;
+      View.DrawCircle(State.Selected);
+      State.Selected = 0;
+    }
+    State.Selected = circle;
+    State.Digits[circle] = 0;
+    View.DrawSelectionRing(circle);
+  });
 }
 
+// The character is consumed first, so that not even an error lets it through.
 void TPuzzle::KeyPress(char& Key) {
-  if (State.Selected > 0 && Key >= '1' && Key <= '6') TryInsert(State.Selected, Key - '0');
+  const char typed = Key;
   Key = '\0';
+  Atomically([this, typed] {
+    if (State.Selected > 0 && typed >= '1' && typed <= '6') TryInsert(State.Selected, typed - '0');
+  });
 }
 
 void TPuzzle::TryInsert(int circle, int digit) {
@@ -90,7 +112,15 @@ bool TPuzzle::DrawAllCircles() {
   return full;
 }
 
-void TPuzzle::SolutionMemoClick(int caretLine) {
+void TPuzzle::DrawPlayersBoard() {
+  View.DrawBoard();
+  DrawAllCircles();
+  if (State.Selected != 0) View.DrawSelectionRing(State.Selected);
+}
+
+void TPuzzle::SolutionMemoClick(int caretLine) { Atomically([this, caretLine] { ShowHint(caretLine); }); }
+
+void TPuzzle::ShowHint(int caretLine) {
   const int line = std::min(caretLine, 1);
   const std::string& solution = State.Solutions[line];
   View.DrawBoard();
@@ -102,8 +132,6 @@ void TPuzzle::SolutionMemoClick(int caretLine) {
   }
   View.UpdateBoard();
   View.Pause(HintPause);
-  View.DrawBoard();
   // Give the player's board back rather than leave it looking empty.
-  DrawAllCircles();
-  if (State.Selected != 0) View.DrawSelectionRing(State.Selected);
+  DrawPlayersBoard();
 }

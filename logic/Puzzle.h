@@ -19,6 +19,8 @@ class TPuzzle {
 
   void FormActivate();
   void ResetBtnClick();
+  // Each event either completes or, when an error escapes it, leaves the
+  // state as it was before and the board drawn from it; the error goes on.
   // The selection rule for a circle that a click has hit.
   void SelectCircle(int circle);
   // Every character is consumed: Key is the null character on return.
@@ -29,10 +31,17 @@ class TPuzzle {
   TPuzzleState State;
 
  private:
+  template <typename Step>
+  void Atomically(Step step);
+  void StartUp();
+  void Reset();
+  void ShowHint(int caretLine);
   void TestPermutation(const TDynArray<int>& values);
   void TryInsert(int circle, int digit);
   // Redraws the six circles; true when all of them hold a digit.
   bool DrawAllCircles();
+  // The whole board as the state says: digits and the selection ring.
+  void DrawPlayersBoard();
 
   TPuzzleView& View;
 };

@@ -3,10 +3,13 @@
 // event filter, since Qt sends them straight to the focused widget.
 #include "Form.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWindow>
+#include <xcb/xcb.h>
 
 #include "Application.h"
 
@@ -30,9 +33,40 @@ bool MakesNoCharacter(const QKeyEvent& key) {
 }
 }  // namespace
 
-TForm::TForm() { qApp->installEventFilter(this); }
+TForm::TForm() {
+  qApp->installEventFilter(this);
+  qApp->installNativeEventFilter(&CloseWhileBlocked);
+}
 
-TForm::~TForm() { qApp->removeEventFilter(this); }
+TForm::~TForm() {
+  qApp->removeNativeEventFilter(&CloseWhileBlocked);
+  qApp->removeEventFilter(this);
+}
+
+TForm::TCloseWhileBlocked::TCloseWhileBlocked(QWidget& window) : Window(window) {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11) return;
+  static constexpr char name[] = "WM_DELETE_WINDOW";
+  xcb_connection_t* connection = x11->connection();
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, sizeof name - 1, name), nullptr);
+  if (reply) DeleteWindowAtom = reply->atom;
+  free(reply);
+}
+
+bool TForm::TCloseWhileBlocked::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (DeleteWindowAtom == 0 || eventType != "xcb_generic_event_t" || !QGuiApplication::modalWindow()) return false;
+  auto* event = static_cast<xcb_generic_event_t*>(message);
+  if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+  auto* client = reinterpret_cast<xcb_client_message_event_t*>(event);
+  if (client->format != 32 || client->data.data32[0] != DeleteWindowAtom || !Window.windowHandle() ||
+      client->window != Window.windowHandle()->winId())
+    return false;
+  // Every event loop ends, the box's among them; the handler that opened it
+  // finishes, then the game exits as after any close.
+  QCoreApplication::exit(0);
+  return true;
+}
 
 void TForm::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
@@ -87,7 +121,13 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
   if (!widget || widget->window() != this) return false;
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    return !MakesNoCharacter(*key) && PreviewCharacters(key->text());
+    if (MakesNoCharacter(*key) || !PreviewCharacters(key->text())) return false;
+    // A button acts on the key, not on its character: Space still presses it.
+    if (qobject_cast<QAbstractButton*>(widget)) {
+      QKeyEvent withoutText(key->type(), key->key(), key->modifiers(), QString(), key->isAutoRepeat(), key->count());
+      QCoreApplication::sendEvent(widget, &withoutText);
+    }
+    return true;
   }
   if (event->type() == QEvent::InputMethod) {
     auto* input = static_cast<QInputMethodEvent*>(event);

@@ -5,51 +5,15 @@
 #include <QDir>
 #include <fstream>
 
-#include "BoardReader.h"
+#include "GameOnScreen.h"
 #include "HomePage.h"
-#include "XSession.h"
 
 namespace {
-const TPoint Centers[7] = {{}, {370, 200}, {285, 53}, {115, 53}, {30, 200}, {115, 347}, {285, 347}};
-
 // The game on a bare X server: no window manager, so the window stands
 // exactly where it asks to and keys go to the window under the pointer.
-class GameE2E : public testing::Test {
+class GameE2E : public TGameOnScreen {
  protected:
-  explicit GameE2E(TXSession::TDesktop desktop = TXSession::TDesktop::Bare) : X(desktop) {}
-  void SetUp() override {
-    Window = X.StartGame();
-    WindowPos = X.ClientOrigin(Window);
-    BoardPos = WindowPos + QPoint(24, 56);
-  }
-
-  QImage Board() { return X.Screenshot(QRect(BoardPos, QSize(401, 401))); }
-  std::string Shown() {
-    const QImage board = Board();
-    std::string shown;
-    for (int i = 1; i <= 6; ++i) {
-      const int content = Reader.Content(board, Centers[i]);
-      shown += content == TBoardReader::Unreadable ? '?' : static_cast<char>('0' + content);
-    }
-    return shown;
-  }
-  bool Ringed(int circle) { return Reader.HasRing(Board(), Centers[circle]); }
-  void ClickAt(QPoint screen) {
-    X.Xdotool({"mousemove", std::to_string(screen.x()), std::to_string(screen.y()), "click", "1"});
-  }
-  void ClickCircle(int circle) { ClickAt(BoardPos + QPoint(Centers[circle].x, Centers[circle].y)); }
-  void Key(const std::string& key) { X.Xdotool({"key", key}); }
-  bool ShowsEventually(const std::string& digits) {
-    return TXSession::WaitUntil([&] { return Shown() == digits; });
-  }
-  std::vector<std::string> Boxes() { return X.FindWindows("^" + Title + "$"); }
-
-  TXSession X;
-  TBoardReader Reader;
-  std::string Window;
-  QPoint WindowPos;
-  QPoint BoardPos;
-  const std::string Title = "hexlace";  // the application title: the program file's name
+  void SetUp() override { Start(); }
 };
 
 TEST_F(GameE2E, WindowAppearsWithItsTitleSizeAndDrawnBoard) {
@@ -168,9 +132,10 @@ TEST_F(GameE2E, ClosingTheWindowEndsTheGameWithStatusZero) {
 }
 // The game on a desktop with a window manager, which activates windows and
 // gives them the keyboard focus.
-class DesktopE2E : public GameE2E {
+class DesktopE2E : public TGameOnScreen {
  protected:
-  DesktopE2E() : GameE2E(TXSession::TDesktop::WithWindowManager) {}
+  DesktopE2E() : TGameOnScreen(TXSession::TDesktop::WithWindowManager) {}
+  void SetUp() override { Start(); }
   // No dark pixel in the solution list below its two lines.
   bool SolutionListHasTwoLines() {
     const QImage list = X.Screenshot(QRect(WindowPos + QPoint(464 + 4, 392 + 36), QSize(250, 18)));

@@ -58,8 +58,9 @@ std::vector<std::string> Lines(const std::string& text) {
 }  // namespace
 
 TXSession::TXSession(TDesktop desktop) {
-  char pattern[] = "/tmp/hexlace-e2e-XXXXXX";
-  TempFolder = mkdtemp(pattern);
+  // Under the working folder, not /tmp, so that HOME lies outside /tmp too.
+  std::string pattern = (std::filesystem::current_path() / "e2e-session-XXXXXX").string();
+  TempFolder = mkdtemp(pattern.data());
   int pipeFds[2];
   if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
   ServerPid = Spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24", "-nolisten",
@@ -107,7 +108,7 @@ TXSession::~TXSession() {
   std::filesystem::remove_all(TempFolder);
 }
 
-std::string TXSession::StartGame() {
+std::string TXSession::StartGame(const std::vector<std::string>& arguments, const std::vector<std::string>& wrapper) {
   // A stub opener first on the path notes each address handed to it.
   const auto bin = TempFolder / "bin";
   std::filesystem::create_directories(bin);
@@ -118,10 +119,16 @@ std::string TXSession::StartGame() {
   std::filesystem::create_directories(TempFolder / "runtime");
   std::filesystem::permissions(TempFolder / "runtime", std::filesystem::perms::owner_all);
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
-  GamePid = Spawn({HEXLACE_BINARY}, {"DISPLAY=" + DisplayName(), "PATH=" + bin.string() + ":" + path,
-                                     "HOME=" + (TempFolder / "home").string(),
-                                     "XDG_RUNTIME_DIR=" + (TempFolder / "runtime").string()},
-                  -1);
+  std::vector<std::string> environment = {"DISPLAY=" + DisplayName(), "PATH=" + bin.string() + ":" + path,
+                                          "HOME=" + (TempFolder / "home").string(),
+                                          "XDG_RUNTIME_DIR=" + (TempFolder / "runtime").string()};
+  // A sanitizer build's settings reach the game too.
+  for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+    if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
+  std::vector<std::string> command = wrapper;
+  command.push_back(HEXLACE_BINARY);
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  GamePid = Spawn(command, environment, -1);
   std::vector<std::string> found;
   if (!WaitUntil([&] { return !(found = FindWindows("^Hexlace Puzzle$")).empty(); }))
     throw std::runtime_error("the game's window never appeared");
@@ -204,8 +211,8 @@ int TXSession::WaitForExit() {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool TXSession::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+bool TXSession::WaitUntil(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + Patience;
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

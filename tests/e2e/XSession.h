@@ -16,8 +16,9 @@ class TXSession {
   explicit TXSession(TDesktop desktop = TDesktop::Bare);
   ~TXSession();
 
-  // Starts the game and waits for its main window; returns the window id.
-  std::string StartGame();
+  // Starts the game, with its command line and under a wrapper such as
+  // valgrind when given, and waits for its main window; returns its id.
+  std::string StartGame(const std::vector<std::string>& arguments = {}, const std::vector<std::string>& wrapper = {});
   // Runs xdotool with these arguments; returns what it printed.
   std::string Xdotool(const std::vector<std::string>& arguments);
   // The windows whose name matches the pattern (case-insensitive).
@@ -32,8 +33,10 @@ class TXSession {
   void RequestClose(const std::string& window);
   // Waits for the game to end; returns its exit status (-1: killed by a signal).
   int WaitForExit();
-  // Waits until done() holds, checking every 20 ms; false after the limit.
-  static bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(15));
+  // Waits until done() holds, checking every 20 ms; false after Patience.
+  static bool WaitUntil(const std::function<bool()>& done);
+  // How long a wait may take: longer for a game slowed down by valgrind.
+  static inline std::chrono::milliseconds Patience = std::chrono::seconds(15);
 
   const std::filesystem::path& Folder() const { return TempFolder; }
   std::string DisplayName() const { return ":" + std::to_string(DisplayNumber); }

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "Connections.h"
+#include "Invariants.h"
 #include "Puzzle.h"
 #include "RecordingView.h"
 
@@ -147,28 +148,6 @@ TEST(TryInsert, SixthDigitOfASolutionRedrawsAllThenCongratulates) {
   // A solved board can be taken apart again.
   board.Puzzle.SelectCircle(4);
   EXPECT_EQ(board.Puzzle.State.Digits[4], 0);
-}
-
-// Invariants 1-3 of the puzzle state.
-void ExpectInvariants(const TPuzzleState& s, const std::string& where) {
-  std::array<int, 7> seen{};
-  for (int i = 1; i <= 6; ++i) {
-    ASSERT_GE(s.Digits[i], 0) << where;
-    ASSERT_LE(s.Digits[i], 6) << where;
-    if (s.Digits[i] != 0) {
-      ASSERT_EQ(seen[s.Digits[i]]++, 0) << where << ": digit twice";
-    }
-  }
-  for (const TConnection& c : Connections) {
-    if (s.Digits[c.From] != 0 && s.Digits[c.To] != 0) {
-      ASSERT_NE(std::abs(s.Digits[c.From] - s.Digits[c.To]), 1) << where << ": line " << c.From << "-" << c.To;
-    }
-  }
-  ASSERT_GE(s.Selected, 0) << where;
-  ASSERT_LE(s.Selected, 6) << where;
-  if (s.Selected != 0) {
-    ASSERT_EQ(s.Digits[s.Selected], 0) << where << ": selected circle not empty";
-  }
 }
 
 // Every placement entered in every order: only the two solutions ever fill

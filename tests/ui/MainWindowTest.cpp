@@ -133,6 +133,16 @@ TEST(MainWindow, DigitsReachTheGameWhereverTheFocusIsAndFromAnInputMethod) {
   EXPECT_EQ(h.ShownDigits(), "030060");
 }
 
+TEST(MainWindow, SpaceStillPressesTheFocusedResetButton) {
+  TFormHarness h;
+  h.ClickCircle(2);
+  h.Type("3");
+  h.Form().ResetBtn->setFocus();
+  QTest::keyClick(h.Form().ResetBtn, Qt::Key_Space);
+  EXPECT_EQ(h.ShownDigits(), "000000");
+  EXPECT_EQ(h.Form().Puzzle.State.Digits[2], 0);
+}
+
 TEST(MainWindow, StartupRunsOnceAcrossMessageBoxesAndReactivation) {
   TFormHarness h;
   TTestForm1& f = h.Form();

@@ -1,0 +1,90 @@
+// GameOnScreen.h: the fixture of the end-to-end tests: the game on its own X
+// server, clicked and typed at, and its board read back from the screen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BoardReader.h"
+#include "XSession.h"
+
+inline const TPoint Centers[7] = {{}, {370, 200}, {285, 53}, {115, 53}, {30, 200}, {115, 347}, {285, 347}};
+
+// The game on its own X server, with helpers to play it and read it back.
+class TGameOnScreen : public testing::Test {
+ protected:
+  explicit TGameOnScreen(TXSession::TDesktop desktop = TXSession::TDesktop::Bare) : X(desktop) {}
+  void Start(const std::vector<std::string>& arguments = {}, const std::vector<std::string>& wrapper = {}) {
+    Window = X.StartGame(arguments, wrapper);
+    WindowPos = X.ClientOrigin(Window);
+    BoardPos = WindowPos + QPoint(24, 56);
+  }
+
+  QImage Board() { return X.Screenshot(QRect(BoardPos, QSize(401, 401))); }
+  std::string Shown() {
+    const QImage board = Board();
+    std::string shown;
+    for (int i = 1; i <= 6; ++i) {
+      const int content = Reader.Content(board, Centers[i]);
+      shown += content == TBoardReader::Unreadable ? '?' : static_cast<char>('0' + content);
+    }
+    return shown;
+  }
+  bool Ringed(int circle) { return Reader.HasRing(Board(), Centers[circle]); }
+  void ClickAt(QPoint screen) {
+    X.Xdotool({"mousemove", std::to_string(screen.x()), std::to_string(screen.y()), "click", "1"});
+  }
+  void ClickCircle(int circle) { ClickAt(BoardPos + QPoint(Centers[circle].x, Centers[circle].y)); }
+  void Key(const std::string& key) { X.Xdotool({"key", key}); }
+  bool ShowsEventually(const std::string& digits) {
+    return TXSession::WaitUntil([&] { return Shown() == digits; });
+  }
+  std::vector<std::string> Boxes() { return X.FindWindows("^" + Title + "$"); }
+  // Closes the message box that the last input opens, with Enter.
+  void CloseTheBox() {
+    std::vector<std::string> boxes;
+    ASSERT_TRUE(TXSession::WaitUntil([&] { return !(boxes = Boxes()).empty(); }));
+    X.Xdotool({"windowfocus", "--sync", boxes[0]});
+    Key("Return");
+    ASSERT_TRUE(TXSession::WaitUntil([&] { return Boxes().empty(); }));
+  }
+  void ClickSolutionLine(int line) { ClickAt(WindowPos + QPoint(464 + 40, 392 + 10 + 15 * line)); }
+  void ClickCreditLine() { ClickAt(WindowPos + QPoint(392, 554)); }
+
+  // Every handler once: selection, an accepted and a refused digit, a hint,
+  // Reset, the credit line, and the board solved to the congratulation.
+  void PlayEverything() {
+    ASSERT_TRUE(ShowsEventually("000000"));
+    ClickCircle(2);
+    Key("5");
+    ASSERT_TRUE(ShowsEventually("050000"));
+    ClickCircle(1);
+    ASSERT_TRUE(TXSession::WaitUntil([&] { return Ringed(1); }));
+    Key("4");
+    CloseTheBox();
+    ClickSolutionLine(0);
+    ASSERT_TRUE(TXSession::WaitUntil([&] { return Shown() != "050000"; }));
+    ASSERT_TRUE(ShowsEventually("050000"));
+    ClickCreditLine();
+    ClickAt(WindowPos + QPoint(24 + 37, 472 + 12));  // Reset
+    ASSERT_TRUE(ShowsEventually("000000"));
+    const std::string solution = "631425";
+    for (int circle = 1; circle <= 6; ++circle) {
+      ClickCircle(circle);
+      ASSERT_TRUE(TXSession::WaitUntil([&] { return Ringed(circle); }));
+      Key(std::string(1, solution[static_cast<std::size_t>(circle - 1)]));
+    }
+    CloseTheBox();
+    ASSERT_EQ(Shown(), solution);
+  }
+
+  TXSession X;
+  TBoardReader Reader;
+  std::string Window;
+  QPoint WindowPos;
+  QPoint BoardPos;
+  const std::string Title = "hexlace";  // the application title: the program file's name
+};
+

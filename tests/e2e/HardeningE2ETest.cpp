@@ -1,0 +1,111 @@
+// HardeningE2ETest.cpp: nothing from outside changes the game, it writes no
+// file, starts no shell, shows no memory error, and ends cleanly when its
+// window is closed at any moment.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "GameOnScreen.h"
+
+namespace {
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class HardeningE2E : public TGameOnScreen {};
+
+TEST_F(HardeningE2E, QtOptionsOnTheCommandLineChangeNothing) {
+  // The pointer away from the window, so that it never takes the focus.
+  X.Xdotool({"mousemove", "1270", "1010"});
+  Start();
+  ASSERT_TRUE(ShowsEventually("000000"));
+  const QRect area(WindowPos, QSize(784, 564));
+  const QImage plain = X.Screenshot(area);
+  X.RequestClose(Window);
+  ASSERT_EQ(X.WaitForExit(), 0);
+
+  const auto styleSheet = X.Folder() / "red.qss";
+  std::ofstream(styleSheet) << "* { background: red; color: red; font-size: 40px; }\n";
+  Start({"-stylesheet", styleSheet.string(), "-style", "windows", "-platformpluginpath", "/nonexistent",
+         "-qwindowgeometry", "300x200+0+0", "-reverse", "-platform", "offscreen", "--junk", "-x", "é"});
+  ASSERT_TRUE(ShowsEventually("000000"));
+  EXPECT_EQ(WindowPos, area.topLeft());
+  EXPECT_TRUE(X.Screenshot(area) == plain);
+  ClickCircle(4);
+  Key("2");
+  EXPECT_TRUE(ShowsEventually("000200"));
+}
+
+TEST_F(HardeningE2E, SessionUnderStraceWritesNoFileAndStartsNoShell) {
+  const auto log = X.Folder() / "strace.log";
+  Start({}, {"strace", "-f", "-qq", "-s", "256", "-e", "trace=open,openat,creat,execve,rename,mkdir,unlink", "-o",
+             log.string()});
+  PlayEverything();
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return std::filesystem::exists(X.Folder() / "opened.txt"); }));
+  X.RequestClose(Window);
+  ASSERT_EQ(X.WaitForExit(), 0);
+
+  const std::string trace = ReadFile(log);
+  const std::regex writing(R"re((open|openat|creat)\(.*"([^"]*)".*O_(WRONLY|RDWR|CREAT).*= \d)re");
+  const std::regex opener(R"re(execve\("[^"]*/xdg-open", \["[^"]*xdg-open", "(https?://[^"]*)"\])re");
+  const std::string stubLog = (X.Folder() / "opened.txt").string();
+  int openerStarts = 0;
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch match;
+    // The stub opener, a shell script of the test's, may write its own note.
+    if (std::regex_search(line, match, writing) && match[2] != stubLog) {
+      const std::string path = match[2];
+      EXPECT_TRUE(path.starts_with("/dev/") || path.starts_with("/tmp/")) << line;
+    }
+    if (std::regex_search(line, match, opener)) ++openerStarts;
+    EXPECT_EQ(line.find("execve(\"/bin/sh\", [\"sh\", \"-c\""), std::string::npos) << line;
+    const bool succeeded = line.ends_with("= 0");
+    EXPECT_FALSE(succeeded && line.find("rename(") != std::string::npos) << line;
+    EXPECT_FALSE(succeeded && line.find("mkdir(") != std::string::npos) << line;
+  }
+  EXPECT_EQ(openerStarts, 1);
+}
+
+TEST_F(HardeningE2E, SessionUnderValgrindShowsNoMemoryError) {
+  TXSession::Patience = std::chrono::seconds(180);
+  const auto log = X.Folder() / "valgrind.log";
+  Start({}, {"valgrind", "--error-exitcode=99", "--leak-check=full", "--show-leak-kinds=definite",
+             "--errors-for-leak-kinds=definite", "--suppressions=" HEXLACE_SOURCE_DIR "/tests/sanitizers/valgrind.supp",
+             "--num-callers=40", "--child-silent-after-fork=yes", "--log-file=" + log.string()});
+  PlayEverything();
+  X.RequestClose(Window);
+  const int status = X.WaitForExit();
+  const std::string report = ReadFile(log);
+  EXPECT_EQ(status, 0) << report;
+  EXPECT_NE(report.find("ERROR SUMMARY: 0 errors"), std::string::npos) << report;
+  EXPECT_EQ(report.find("definitely lost: "), report.find("definitely lost: 0 bytes")) << report;
+}
+
+TEST_F(HardeningE2E, ClosingDuringAHintPauseEndsWithStatusZero) {
+  Start();
+  ASSERT_TRUE(ShowsEventually("000000"));
+  ClickSolutionLine(1);
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return Shown() != "000000"; }));
+  X.RequestClose(Window);
+  EXPECT_EQ(X.WaitForExit(), 0);
+}
+
+TEST_F(HardeningE2E, ClosingWhileAMessageBoxIsOpenEndsWithStatusZero) {
+  Start();
+  ASSERT_TRUE(ShowsEventually("000000"));
+  ClickCircle(1);
+  Key("1");
+  ClickCircle(2);
+  Key("2");
+  std::vector<std::string> boxes;
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return !(boxes = Boxes()).empty(); }));
+  X.RequestClose(Window);
+  EXPECT_EQ(X.WaitForExit(), 0);
+}
+}  // namespace
