@@ -45,9 +45,9 @@ TForm::~TForm() {
 
 TForm::TCloseWhileBlocked::TCloseWhileBlocked(QWidget& window) : Window(window) {
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11) return;
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return;  // not on X11
   static constexpr char name[] = "WM_DELETE_WINDOW";
-  xcb_connection_t* connection = x11->connection();
   xcb_intern_atom_reply_t* reply =
       xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, sizeof name - 1, name), nullptr);
   if (reply) DeleteWindowAtom = reply->atom;
