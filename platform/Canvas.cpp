@@ -1,12 +1,12 @@
 // Canvas.cpp: the canvas operations mapped onto QPainter. Qt's boxes include
 // their right and bottom edge where ours do not, so each operation shrinks the
 // box it is given by one pixel; antialiasing stays off for exact pixels.
+// Outlines run through pixel centres, half a pixel in, so that on a scaled
+// bitmap a one-pixel line covers exactly its pixel's block of device pixels.
 #include "Canvas.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 #include <cmath>
 
 namespace {
@@ -16,8 +16,7 @@ constexpr int DefaultFontPoints = 8;
 QString ToQString(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 }  // namespace
 
-TCanvas::TCanvas(QImage& bitmap, std::function<void()> onChange)
-    : Bitmap(bitmap), OnChange(std::move(onChange)), FontColor(QGuiApplication::palette().color(QPalette::WindowText)) {
+TCanvas::TCanvas(QImage& bitmap, std::function<void()> onChange) : Bitmap(bitmap), OnChange(std::move(onChange)) {
   Font.setFamily(DefaultFace);
   SetFontSize(DefaultFontPoints);
 }
@@ -37,7 +36,10 @@ void TCanvas::Paint(const std::function<void(QPainter&)>& draw) {
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
-  Paint([&](QPainter& p) { p.drawRect(QRect(left, top, right - left - 1, bottom - top - 1)); });
+  Paint([&](QPainter& p) {
+    p.translate(0.5, 0.5);
+    p.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+  });
 }
 
 void TCanvas::MoveTo(int x, int y) { PenPos = QPoint(x, y); }
@@ -50,13 +52,17 @@ void TCanvas::LineTo(int x, int y) {
     QPen pen = p.pen();
     pen.setCapStyle(Qt::SquareCap);
     p.setPen(pen);
-    p.setClipRegion(QRegion(Bitmap.rect()).subtracted(QRect(PenPos, QSize(1, 1))));
+    p.setClipRegion(QRegion(QRect(QPoint(0, 0), Bitmap.deviceIndependentSize().toSize())).subtracted(QRect(PenPos, QSize(1, 1))));
+    p.translate(0.5, 0.5);
     p.drawLine(from, PenPos);
   });
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
-  Paint([&](QPainter& p) { p.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1)); });
+  Paint([&](QPainter& p) {
+    p.translate(0.5, 0.5);
+    p.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+  });
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {

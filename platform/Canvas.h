@@ -45,7 +45,9 @@ class TCanvas {
   QColor PenColor{Qt::black};
   int PenWidth = 1;
   QColor BrushColor{Qt::white};
-  QColor FontColor;
+  // Black on the white brush whatever the desktop's theme: the theme's text
+  // colour would vanish on the white board under a dark theme.
+  QColor FontColor{Qt::black};
   QFont Font;
   QPoint PenPos;
 };

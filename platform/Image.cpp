@@ -10,9 +10,13 @@ TImage::TImage(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus);
 
 TImage::~TImage() = default;
 
+// The bitmap has the screen's device pixels, so that the board stays sharp on
+// a scaled screen; drawing on it still speaks the control's own pixels.
 TCanvas& TImage::Canvas() {
   if (!CanvasObject) {
-    Bitmap = QImage(size(), QImage::Format_RGB32);
+    const qreal ratio = devicePixelRatioF();
+    Bitmap = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    Bitmap.setDevicePixelRatio(ratio);
     Bitmap.fill(Qt::white);
     CanvasObject = std::make_unique<TCanvas>(Bitmap, [this] { update(); });
   }

@@ -1,6 +1,8 @@
 // Image.h: the image control. It shows its bitmap unscaled at its top left
 // corner; the bitmap, as large as the control, comes into being at the first
-// canvas request, and every later request hands out the same canvas.
+// canvas request, and every later request hands out the same canvas. On a
+// scaled screen the bitmap holds device pixels; its coordinates stay the
+// control's.
 #pragma once
 
 #include <QImage>

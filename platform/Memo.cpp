@@ -34,6 +34,7 @@ int TMemo::CaretLine() const { return document()->findBlock(textCursor().selecti
 void TMemo::SetColor(QColor color) {
   QPalette colors = palette();
   colors.setColor(QPalette::Base, color);
+  colors.setColor(QPalette::Text, color.lightness() > 127 ? Qt::black : Qt::white);
   setPalette(colors);
 }
 

@@ -20,6 +20,7 @@ class TMemo : public QPlainTextEdit, public TObject {
   // The line, counted from 0, that holds the caret, or the start of the
   // selection when text is selected.
   int CaretLine() const;
+  // The background colour; the text turns black or white to stand out on it.
   void SetColor(QColor color);
 
   // Runs when the left button is released in the memo, after the caret moved.

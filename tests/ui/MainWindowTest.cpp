@@ -161,6 +161,28 @@ TEST(MainWindow, StartupRunsOnceAcrossMessageBoxesAndReactivation) {
   EXPECT_EQ(f.Puzzle.State.Selected, 2);
 }
 
+TEST(MainWindow, UnderADarkThemeTheBoardAndTheInstructionsStayReadable) {
+  const QPalette light = QApplication::palette();
+  QPalette dark = light;
+  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) dark.setColor(role, QColor(32, 32, 32));
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) dark.setColor(role, Qt::white);
+  QApplication::setPalette(dark);
+  {
+    TFormHarness h;
+    h.ClickCircle(2);
+    h.Type("5");
+    EXPECT_EQ(h.ShownDigits(), "050000");  // the glyph as on a light desktop: black on white
+    int darkPixels = 0;
+    for (int y = -12; y <= 12; ++y)
+      for (int x = -7; x <= 7; ++x) darkPixels += IsDark(h.Board().pixel(h.Center(2).x + x, h.Center(2).y + y));
+    EXPECT_GT(darkPixels, 20);
+    EXPECT_EQ(h.Form().Memo1->palette().color(QPalette::Base), QColor(255, 255, 221));
+    EXPECT_LT(h.Form().Memo1->palette().color(QPalette::Text).lightness(), 64);
+    EXPECT_EQ(h.Form().palette().color(QPalette::Window), QColor(32, 32, 32));  // the rest follows the theme
+  }
+  QApplication::setPalette(light);
+}
+
 TEST(MainWindow, CreditLineSticksToTheBottomAcrossTheFullWidthOnResize) {
   TFormHarness h;
   TTestForm1& f = h.Form();
