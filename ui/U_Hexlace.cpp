@@ -2,6 +2,8 @@
 // handlers that hand each event to the puzzle rules.
 #include "U_Hexlace.h"
 
+#include "Application.h"
+#include "BoardAccessible.h"
 #include "BoardDrawing.h"
 #include "BoardGeometry.h"
 #include "Dialogs.h"
@@ -55,6 +57,14 @@ TForm1::TForm1() {
 
   Image1 = new TImage(this);
   Image1->setGeometry(24, 56, 401, 401);
+  // A screen reader's press on a circle selects it as a click would.
+  InstallBoardAccessible(Image1, Puzzle.State, [this](int circle) {
+    Application->Dispatch([this, circle] {
+      Puzzle.SelectCircle(circle);
+      AnnounceBoard(Image1);
+    });
+  });
+
 
   Label1 = new TLabel(this, "Click a solution below  to display a hint.", 472, 368);
   Label1->SetFont(ArialFont(16));
@@ -89,6 +99,12 @@ TForm1::TForm1() {
   StaticText1->setPalette(creditColors);
   AlignToBottom(StaticText1);
 
+  Image1->setAccessibleName(QStringLiteral("Board"));
+  Memo1->setAccessibleName(QStringLiteral("Instructions"));
+  SolutionMemo->setAccessibleName(QStringLiteral("Solutions"));
+  ResetBtn->setAccessibleName(QStringLiteral("Reset"));
+  for (QLabel* text : std::initializer_list<QLabel*>{Label1, Label2, Label3, StaticText1})
+    text->setAccessibleName(text->text().trimmed());
   setTabOrder(Memo1, SolutionMemo);
   setTabOrder(SolutionMemo, ResetBtn);
 
@@ -100,9 +116,15 @@ TForm1::TForm1() {
   StaticText1->OnClick = [this](TObject* sender) { StaticText1Click(sender); };
 }
 
-void TForm1::FormActivate(TObject*) { Puzzle.FormActivate(); }
+void TForm1::FormActivate(TObject*) {
+  Puzzle.FormActivate();
+  AnnounceBoard(Image1);
+}
 
-void TForm1::ResetBtnClick(TObject*) { Puzzle.ResetBtnClick(); }
+void TForm1::ResetBtnClick(TObject*) {
+  Puzzle.ResetBtnClick();
+  AnnounceBoard(Image1);
+}
 
 // The position is the click's own, not the cursor's when the handler runs: a
 // click queued during a hint pause still selects the circle it was made on.
@@ -111,9 +133,13 @@ void TForm1::Image1Click(TObject*) {
   const TPoint point{click.x(), click.y()};
   for (int i = 1; i <= CircleCount; ++i)
     if (InsideCircle(Puzzle.State.Centers[i], CircleRadius, point)) Puzzle.SelectCircle(i);
+  AnnounceBoard(Image1);
 }
 
-void TForm1::KeyPress(TObject*, char& Key) { Puzzle.KeyPress(Key); }
+void TForm1::KeyPress(TObject*, char& Key) {
+  Puzzle.KeyPress(Key);
+  AnnounceBoard(Image1);
+}
 
 void TForm1::SolutionMemoClick(TObject*) { Puzzle.SolutionMemoClick(SolutionMemo->CaretLine()); }
 

@@ -61,6 +61,9 @@ TXSession::TXSession(TDesktop desktop) {
   // Under the working folder, not /tmp, so that HOME lies outside /tmp too.
   std::string pattern = (std::filesystem::current_path() / "e2e-session-XXXXXX").string();
   TempFolder = mkdtemp(pattern.data());
+  std::filesystem::create_directories(TempFolder / "home");
+  std::filesystem::create_directories(TempFolder / "runtime");
+  std::filesystem::permissions(TempFolder / "runtime", std::filesystem::perms::owner_all);
   int pipeFds[2];
   if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
   ServerPid = Spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24", "-nolisten",
@@ -76,7 +79,9 @@ TXSession::TXSession(TDesktop desktop) {
   if (desktop == TDesktop::WithWindowManager) {
     std::filesystem::create_directories(TempFolder / "wm-home");
     WindowManagerPid = Spawn({"openbox", "--sm-disable"},
-                             {"DISPLAY=" + DisplayName(), "PATH=/usr/bin:/bin", "HOME=" + (TempFolder / "wm-home").string()}, -1);
+                             {"DISPLAY=" + DisplayName(), "PATH=/usr/bin:/bin", "HOME=" + (TempFolder / "wm-home").string(),
+                              "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (TempFolder / "no-bus").string()},
+                             -1);
     // A window manager announces itself on the root window when it is ready.
     const Atom check = XInternAtom(Connection, "_NET_SUPPORTING_WM_CHECK", False);
     const bool ready = WaitUntil([&] {
@@ -115,13 +120,13 @@ std::string TXSession::StartGame(const std::vector<std::string>& arguments, cons
   const auto opener = bin / "xdg-open";
   std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" << (TempFolder / "opened.txt").string() << "\"\n";
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-  std::filesystem::create_directories(TempFolder / "home");
-  std::filesystem::create_directories(TempFolder / "runtime");
-  std::filesystem::permissions(TempFolder / "runtime", std::filesystem::perms::owner_all);
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+  // No session bus: without one, D-Bus would start a daemon of its own for
+  // the display, which outlives the game.
   std::vector<std::string> environment = {"DISPLAY=" + DisplayName(), "PATH=" + bin.string() + ":" + path,
                                           "HOME=" + (TempFolder / "home").string(),
-                                          "XDG_RUNTIME_DIR=" + (TempFolder / "runtime").string()};
+                                          "XDG_RUNTIME_DIR=" + (TempFolder / "runtime").string(),
+                                          "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (TempFolder / "no-bus").string()};
   // A sanitizer build's settings reach the game too.
   for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
     if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
@@ -136,16 +141,26 @@ std::string TXSession::StartGame(const std::vector<std::string>& arguments, cons
 }
 
 std::string TXSession::Xdotool(const std::vector<std::string>& arguments) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
   std::vector<std::string> command = {"xdotool"};
   command.insert(command.end(), arguments.begin(), arguments.end());
-  const int pid = Spawn(command, {"DISPLAY=" + DisplayName(), "PATH=/usr/bin:/bin"}, pipeFds[1]);
+  return Run(command).second;
+}
+
+std::pair<int, std::string> TXSession::Run(const std::vector<std::string>& command) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
+  std::vector<std::string> environment = {"DISPLAY=" + DisplayName(), "PATH=/usr/bin:/bin",
+                                          "HOME=" + (TempFolder / "home").string(),
+                                          "XDG_RUNTIME_DIR=" + (TempFolder / "runtime").string()};
+  for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+    if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
+  const int pid = Spawn(command, environment, pipeFds[1]);
   close(pipeFds[1]);
   const std::string output = ReadAll(pipeFds[0]);
   close(pipeFds[0]);
-  waitpid(pid, nullptr, 0);
-  return output;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
 std::vector<std::string> TXSession::FindWindows(const std::string& namePattern) {

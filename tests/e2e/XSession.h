@@ -21,6 +21,9 @@ class TXSession {
   std::string StartGame(const std::vector<std::string>& arguments = {}, const std::vector<std::string>& wrapper = {});
   // Runs xdotool with these arguments; returns what it printed.
   std::string Xdotool(const std::vector<std::string>& arguments);
+  // Runs a program on this display, with HOME and XDG_RUNTIME_DIR of the
+  // session's own; returns its exit status and what it printed.
+  std::pair<int, std::string> Run(const std::vector<std::string>& command);
   // The windows whose name matches the pattern (case-insensitive).
   std::vector<std::string> FindWindows(const std::string& namePattern);
   // The screen, or the part of it in area (screen coordinates).
