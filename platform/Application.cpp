@@ -23,6 +23,8 @@ TApplication::~TApplication() {
 
 void TApplication::SetIcon(const char* const* xpm) { QApplication::setWindowIcon(QIcon(QPixmap(xpm))); }
 
+void TApplication::SetDesktopFileName(const char* id) { QGuiApplication::setDesktopFileName(QString::fromLatin1(id)); }
+
 void TApplication::Dispatch(const std::function<void()>& handler) {
   try {
     handler();

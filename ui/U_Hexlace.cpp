@@ -2,7 +2,6 @@
 // handlers that hand each event to the puzzle rules.
 #include "U_Hexlace.h"
 
-#include "Application.h"
 #include "BoardAccessible.h"
 #include "BoardDrawing.h"
 #include "BoardGeometry.h"
@@ -11,8 +10,17 @@
 #include "HomePage.h"
 #include "Pause.h"
 #include "Shell.h"
+#include "icons/HexlaceIcon.xpm"
 
 TForm1* Form1 = nullptr;
+
+std::unique_ptr<TForm1> CreateMainWindow(TApplication& application) {
+  application.SetIcon(HexlaceIcon);
+  application.SetDesktopFileName("org.hexlace.Hexlace");
+  auto form = std::make_unique<TForm1>();
+  Form1 = form.get();
+  return form;
+}
 
 const std::vector<std::string> InstructionLines = {
     "Each circle in the diagram is connected to ",

@@ -2,9 +2,11 @@
 // every event to its handler and is the window side that the rules draw on.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Application.h"
 #include "Controls.h"
 #include "Form.h"
 #include "Image.h"
@@ -54,3 +56,7 @@ class TForm1 : public TForm, protected TPuzzleView {
 };
 
 extern TForm1* Form1;
+
+// The program's one main window, made as the program entry makes it, with
+// the application's icon and desktop id set; Form1 points to it.
+std::unique_ptr<TForm1> CreateMainWindow(TApplication& application);

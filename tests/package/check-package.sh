@@ -1,0 +1,55 @@
+#!/bin/sh
+# check-package.sh BUILD_DIR SOURCE_DIR: builds the Debian package from the build, runs
+# the validators on it and on the desktop entry and metainfo, unpacks it into
+# a folder of its own and starts the game there the way its desktop entry says,
+# on an X server of its own, until its window shows.
+set -eu
+build=$1
+source=$2
+work=$(mktemp -d)
+trap 'kill "$game" "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
+game=
+server=
+
+(cd "$build" && cpack -G DEB -B "$work/cpack" >/dev/null)
+deb=$(ls "$work"/cpack/hexlace_*.deb)
+
+desktop-file-validate "$source/data/org.hexlace.Hexlace.desktop"
+appstreamcli validate --no-net "$build/data/org.hexlace.Hexlace.metainfo.xml"
+
+# Errors and warnings fail the check; the notes lintian only mentions do not.
+lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v "running with root privileges" > "$work/lintian.txt" || true
+cat "$work/lintian.txt"
+if grep -qE '^[EW]: ' "$work/lintian.txt"; then
+  echo "lintian reports errors or warnings"
+  exit 1
+fi
+
+dpkg-deb --field "$deb" Depends | grep -q fonts-liberation2
+dpkg-deb -x "$deb" "$work/root"
+for file in usr/games/hexlace usr/share/applications/org.hexlace.Hexlace.desktop \
+  usr/share/metainfo/org.hexlace.Hexlace.metainfo.xml usr/share/icons/hicolor/32x32/apps/org.hexlace.Hexlace.png \
+  usr/share/icons/hicolor/scalable/apps/org.hexlace.Hexlace.svg usr/share/man/man6/hexlace.6.gz \
+  usr/share/doc/hexlace/copyright usr/share/doc/hexlace/changelog.gz; do
+  [ -f "$work/root/$file" ] || { echo "missing from the package: $file"; exit 1; }
+done
+
+exec_line=$(sed -n 's/^Exec=//p' "$work/root/usr/share/applications/org.hexlace.Hexlace.desktop")
+[ "$exec_line" = hexlace ] || { echo "unexpected Exec line: $exec_line"; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2>/dev/null &
+server=$!
+while [ ! -s "$work/display" ]; do sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+HOME="$work" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" PATH="$work/root/usr/games:/usr/bin:/bin" \
+  $exec_line 2>/dev/null &
+game=$!
+for _ in $(seq 1 300); do
+  if xdotool search --onlyvisible --name '^Hexlace Puzzle$' >/dev/null 2>&1; then
+    echo "the game from the package shows its window"
+    exit 0
+  fi
+  sleep 0.05
+done
+echo "the game from the package never showed its window"
+exit 1
