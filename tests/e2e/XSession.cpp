@@ -103,6 +103,10 @@ TXSession::~TXSession() {
     kill(GamePid, SIGKILL);
     waitpid(GamePid, nullptr, 0);
   }
+  for (int pid : HelperPids) {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
   if (WindowManagerPid > 0) {
     kill(WindowManagerPid, SIGTERM);
     waitpid(WindowManagerPid, nullptr, 0);
@@ -113,7 +117,20 @@ TXSession::~TXSession() {
   std::filesystem::remove_all(TempFolder);
 }
 
-std::string TXSession::StartGame(const std::vector<std::string>& arguments, const std::vector<std::string>& wrapper) {
+std::vector<std::string> TXSession::Environment() const {
+  // No session bus: without one, D-Bus would start a daemon of its own for
+  // the display, which outlives the game.
+  std::vector<std::string> environment = {"DISPLAY=" + DisplayName(), "HOME=" + (TempFolder / "home").string(),
+                                          "XDG_RUNTIME_DIR=" + (TempFolder / "runtime").string(),
+                                          "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (TempFolder / "no-bus").string()};
+  // A sanitizer build's settings reach the game too.
+  for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+    if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
+  return environment;
+}
+
+void TXSession::SpawnGame(const std::vector<std::string>& arguments, const std::vector<std::string>& wrapper,
+                          const std::vector<std::string>& extraEnvironment) {
   // A stub opener first on the path notes each address handed to it.
   const auto bin = TempFolder / "bin";
   std::filesystem::create_directories(bin);
@@ -121,23 +138,31 @@ std::string TXSession::StartGame(const std::vector<std::string>& arguments, cons
   std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" << (TempFolder / "opened.txt").string() << "\"\n";
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
-  // No session bus: without one, D-Bus would start a daemon of its own for
-  // the display, which outlives the game.
-  std::vector<std::string> environment = {"DISPLAY=" + DisplayName(), "PATH=" + bin.string() + ":" + path,
-                                          "HOME=" + (TempFolder / "home").string(),
-                                          "XDG_RUNTIME_DIR=" + (TempFolder / "runtime").string(),
-                                          "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (TempFolder / "no-bus").string()};
-  // A sanitizer build's settings reach the game too.
-  for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
-    if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
+  std::vector<std::string> environment = Environment();
+  environment.push_back("PATH=" + bin.string() + ":" + path);
+  environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
   std::vector<std::string> command = wrapper;
   command.push_back(HEXLACE_BINARY);
   command.insert(command.end(), arguments.begin(), arguments.end());
   GamePid = Spawn(command, environment, -1);
+}
+
+std::string TXSession::StartGame(const std::vector<std::string>& arguments, const std::vector<std::string>& wrapper) {
+  SpawnGame(arguments, wrapper, {});
   std::vector<std::string> found;
   if (!WaitUntil([&] { return !(found = FindWindows("^Hexlace Puzzle$")).empty(); }))
     throw std::runtime_error("the game's window never appeared");
   return found.front();
+}
+
+void TXSession::StartGameOnWayland(const std::string& socket) {
+  SpawnGame({}, {}, {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + socket});
+}
+
+void TXSession::StartHelper(const std::vector<std::string>& command) {
+  std::vector<std::string> environment = Environment();
+  environment.push_back("PATH=/usr/bin:/bin");
+  HelperPids.push_back(Spawn(command, environment, -1));
 }
 
 std::string TXSession::Xdotool(const std::vector<std::string>& arguments) {
@@ -149,11 +174,8 @@ std::string TXSession::Xdotool(const std::vector<std::string>& arguments) {
 std::pair<int, std::string> TXSession::Run(const std::vector<std::string>& command) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
-  std::vector<std::string> environment = {"DISPLAY=" + DisplayName(), "PATH=/usr/bin:/bin",
-                                          "HOME=" + (TempFolder / "home").string(),
-                                          "XDG_RUNTIME_DIR=" + (TempFolder / "runtime").string()};
-  for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
-    if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
+  std::vector<std::string> environment = Environment();
+  environment.push_back("PATH=/usr/bin:/bin");
   const int pid = Spawn(command, environment, pipeFds[1]);
   close(pipeFds[1]);
   const std::string output = ReadAll(pipeFds[0]);

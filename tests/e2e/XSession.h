@@ -19,6 +19,12 @@ class TXSession {
   // Starts the game, with its command line and under a wrapper such as
   // valgrind when given, and waits for its main window; returns its id.
   std::string StartGame(const std::vector<std::string>& arguments = {}, const std::vector<std::string>& wrapper = {});
+  // Starts the game as a client of the Wayland compositor at socket; what
+  // it shows is found on the screen, there being no X window of its own.
+  void StartGameOnWayland(const std::string& socket);
+  // Starts a program that runs beside the game, such as a compositor, ended
+  // with the session.
+  void StartHelper(const std::vector<std::string>& command);
   // Runs xdotool with these arguments; returns what it printed.
   std::string Xdotool(const std::vector<std::string>& arguments);
   // Runs a program on this display, with HOME and XDG_RUNTIME_DIR of the
@@ -50,5 +56,9 @@ class TXSession {
   int ServerPid = -1;
   int GamePid = -1;
   int WindowManagerPid = -1;
+  std::vector<int> HelperPids;
+  void SpawnGame(const std::vector<std::string>& arguments, const std::vector<std::string>& wrapper,
+                 const std::vector<std::string>& extraEnvironment);
+  std::vector<std::string> Environment() const;
   struct _XDisplay* Connection = nullptr;  // Xlib's headers clash with Qt's: kept out of here
 };

@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QScrollBar>
 
+#include "Application.h"
 #include "FormHarness.h"
 #include "HomePage.h"
 
@@ -194,5 +195,23 @@ TEST(MainWindow, CreditLineSticksToTheBottomAcrossTheFullWidthOnResize) {
   EXPECT_EQ(f.Memo1->geometry(), QRect(456, 24, 297, 313));
   EXPECT_EQ(f.ResetBtn->geometry(), QRect(24, 472, 75, 25));
   EXPECT_EQ(f.Image1->Picture().size(), QSize(401, 401));
+}
+}  // namespace
+
+namespace {
+TEST(Icon, TheInstalledPictureIsTheWindowsIcon) {
+  const auto form = CreateMainWindow(*Application);
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "org.hexlace.Hexlace");
+  const QImage installed(HEXLACE_SOURCE_DIR "/data/icons/org.hexlace.Hexlace.png");
+  const QImage window = form->windowIcon().pixmap(32, 32).toImage();
+  ASSERT_EQ(installed.size(), QSize(32, 32));
+  ASSERT_EQ(window.size(), QSize(32, 32));
+  QSet<QRgb> colours;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      EXPECT_EQ(installed.pixel(x, y), window.pixel(x, y)) << x << "," << y;
+      colours.insert(installed.pixel(x, y));
+    }
+  EXPECT_LE(colours.size(), 16);
 }
 }  // namespace
