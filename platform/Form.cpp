@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWindow>
+#include <cstdlib>
 #include <xcb/xcb.h>
 
 #include "Application.h"
@@ -77,11 +78,15 @@ void TForm::SetBounds(int left, int top, int clientWidth, int clientHeight) {
 
 void TForm::AlignToBottom(QWidget* control) {
   BottomControls.push_back(control);
-  control->setGeometry(0, height() - control->height(), width(), control->height());
+  LayOutBottomControls();
 }
 
 void TForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  LayOutBottomControls();
+}
+
+void TForm::LayOutBottomControls() {
   int bottom = height();
   for (QWidget* control : BottomControls) {
     bottom -= control->height();

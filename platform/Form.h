@@ -36,6 +36,7 @@ class TForm : public QWidget, public TObject {
 
  private:
   void ActivateOnce();
+  void LayOutBottomControls();
   // Hands each character to OnKeyPress; true when every one was consumed.
   bool PreviewCharacters(const QString& text);
 

@@ -73,7 +73,6 @@ TForm1::TForm1() {
     });
   });
 
-
   Label1 = new TLabel(this, "Click a solution below  to display a hint.", 472, 368);
   Label1->SetFont(ArialFont(16));
 
