@@ -23,15 +23,7 @@ class TGameOnScreen : public testing::Test {
   }
 
   QImage Board() { return X.Screenshot(QRect(BoardPos, QSize(401, 401))); }
-  std::string Shown() {
-    const QImage board = Board();
-    std::string shown;
-    for (int i = 1; i <= 6; ++i) {
-      const int content = Reader.Content(board, Centers[i]);
-      shown += content == TBoardReader::Unreadable ? '?' : static_cast<char>('0' + content);
-    }
-    return shown;
-  }
+  std::string Shown() { return Reader.Shown(Board(), [](int circle) { return Centers[circle]; }); }
   bool Ringed(int circle) { return Reader.HasRing(Board(), Centers[circle]); }
   void ClickAt(QPoint screen) {
     X.Xdotool({"mousemove", std::to_string(screen.x()), std::to_string(screen.y()), "click", "1"});

@@ -48,15 +48,7 @@ class WaylandE2E : public testing::Test {
   }
 
   QImage Board() { return X.Screenshot(QRect(BoardPos, QSize(401, 401))); }
-  std::string Shown() {
-    const QImage board = Board();
-    std::string shown;
-    for (int i = 1; i <= 6; ++i) {
-      const int content = Reader.Content(board, Centers[i]);
-      shown += content == TBoardReader::Unreadable ? '?' : static_cast<char>('0' + content);
-    }
-    return shown;
-  }
+  std::string Shown() { return Reader.Shown(Board(), [](int circle) { return Centers[circle]; }); }
   // Clicks once the compositor shows the pointer over the circle, so that
   // the click goes to the surface under it.
   void ClickCircle(int circle) {

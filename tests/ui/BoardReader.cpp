@@ -37,3 +37,12 @@ bool TBoardReader::HasRing(const QImage& board, TPoint center) const {
   return IsDark(board.pixel(center.x - 23, center.y)) && IsDark(board.pixel(center.x + 22, center.y)) &&
          IsDark(board.pixel(center.x, center.y - 23)) && IsDark(board.pixel(center.x, center.y + 22));
 }
+
+std::string TBoardReader::Shown(const QImage& board, const std::function<TPoint(int)>& center) const {
+  std::string shown;
+  for (int i = 1; i <= CircleCount; ++i) {
+    const int content = Content(board, center(i));
+    shown += content == Unreadable ? '?' : static_cast<char>('0' + content);
+  }
+  return shown;
+}

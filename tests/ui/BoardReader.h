@@ -4,7 +4,8 @@
 
 #include <QImage>
 #include <array>
-#include <memory>
+#include <functional>
+#include <string>
 
 #include "Image.h"
 #include "PuzzleState.h"
@@ -21,6 +22,9 @@ class TBoardReader {
   // for anything else. center is the circle's centre in the board's pixels.
   int Content(const QImage& board, TPoint center) const;
   bool HasRing(const QImage& board, TPoint center) const;
+  // What circles 1 to 6 show, one character each: "0" for no digit, the
+  // digit, or "?" for anything else.
+  std::string Shown(const QImage& board, const std::function<TPoint(int circle)>& center) const;
 
  private:
   static QImage Patch(const QImage& board, TPoint center);

@@ -68,10 +68,5 @@ void TFormHarness::ClickBelowSolutionText() {
 }
 
 std::string TFormHarness::ShownDigits() const {
-  std::string shown;
-  for (int i = 1; i <= 6; ++i) {
-    const int content = Reader.Content(Board(), Center(i));
-    shown += content == TBoardReader::Unreadable ? '?' : static_cast<char>('0' + content);
-  }
-  return shown;
+  return Reader.Shown(Board(), [this](int circle) { return Center(circle); });
 }
