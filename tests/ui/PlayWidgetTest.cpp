@@ -131,3 +131,65 @@ TEST(PlayWidget, AnErrorInAHandlerShowsTheErrorBoxAndTheGameGoesOn) {
   EXPECT_EQ(h.ShownDigits(), "060000");
 }
 }  // namespace
+
+namespace {
+// Every bound event runs its handler through the application object: an
+// error escaping any of them shows the error box, and the game goes on.
+TEST(PlayWidget, AnErrorEscapingAnyBoundHandlerShowsTheErrorBox) {
+  struct Event {
+    const char* Name;
+    std::function<void(TFormHarness&)> Bind;  // wraps the handler so that it throws after running
+    std::function<void(TFormHarness&)> Raise;
+  };
+  auto throwing = [](TNotifyEvent& handler) {
+    handler = [real = handler](TObject* sender) {
+      real(sender);
+      throw EIntOverflow();
+    };
+  };
+  const std::vector<Event> events = {
+      {"board click", [&](TFormHarness& h) { throwing(h.Form().Image1->OnClick); },
+       [](TFormHarness& h) { h.ClickCircle(1); }},
+      {"solution list click", [&](TFormHarness& h) { throwing(h.Form().SolutionMemo->OnClick); },
+       [](TFormHarness& h) { h.ClickSolutionLine(0); }},
+      {"Reset", [&](TFormHarness& h) { throwing(h.Form().ResetBtn->OnClick); },
+       [](TFormHarness& h) { h.Form().ResetBtn->click(); }},
+      {"credit line", [](TFormHarness& h) { h.Form().StaticText1->OnClick = [](TObject*) { throw EIntOverflow(); }; },
+       [](TFormHarness& h) { QTest::mouseClick(h.Form().StaticText1, Qt::LeftButton); }},
+      {"key press",
+       [](TFormHarness& h) {
+         h.Form().OnKeyPress = [&h](TObject* sender, char& key) {
+           h.Form().KeyPress(sender, key);
+           throw EIntOverflow();
+         };
+       },
+       [](TFormHarness& h) { h.Type("7"); }},
+  };
+  for (const Event& event : events) {
+    SCOPED_TRACE(event.Name);
+    TFormHarness h;
+    h.Form().PauseOverride = 0;
+    event.Bind(h);
+    event.Raise(h);
+    ASSERT_EQ(h.Boxes.Seen.size(), 1u);
+    EXPECT_EQ(h.Boxes.Seen[0].Text, "Integer overflow");
+    EXPECT_EQ(h.Boxes.Seen[0].Icon, QMessageBox::Critical);
+    h.ClickCircle(5);
+    EXPECT_EQ(h.Form().Puzzle.State.Selected, 5);
+  }
+}
+
+TEST(PlayWidget, AnErrorInTheStartUpShowsTheErrorBoxAndTheWindowGoesOn) {
+  TBoxCloser boxes;
+  TForm1 form;
+  Form1 = &form;
+  form.OnActivate = [](TObject*) { throw ERangeError(); };
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_EQ(boxes.Seen.size(), 1u);
+  EXPECT_EQ(boxes.Seen[0].Text, "Range check error");
+  form.ResetBtn->click();
+  EXPECT_TRUE(form.Image1->HasPicture());
+  Form1 = nullptr;
+}
+}  // namespace
