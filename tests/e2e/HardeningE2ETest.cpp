@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "GameOnScreen.h"
+#include "HomePage.h"
 
 namespace {
 std::string ReadFile(const std::filesystem::path& path) {
@@ -51,21 +51,27 @@ TEST_F(HardeningE2E, SessionUnderStraceWritesNoFileAndStartsNoShell) {
   ASSERT_EQ(X.WaitForExit(), 0);
 
   const std::string trace = ReadFile(log);
-  const std::regex writing(R"re((open|openat|creat)\(.*"([^"]*)".*O_(WRONLY|RDWR|CREAT).*= \d)re");
-  const std::regex opener(R"re(execve\("[^"]*/xdg-open", \["[^"]*xdg-open", "(https?://[^"]*)"\])re");
   const std::string stubLog = (X.Folder() / "opened.txt").string();
   int openerStarts = 0;
   std::istringstream lines(trace);
   for (std::string line; std::getline(lines, line);) {
-    std::smatch match;
-    // The stub opener, a shell script of the test's, may write its own note.
-    if (std::regex_search(line, match, writing) && match[2] != stubLog) {
-      const std::string path = match[2];
-      EXPECT_TRUE(path.starts_with("/dev/") || path.starts_with("/tmp/")) << line;
+    const bool succeeded = line.find(" = -1") == std::string::npos && line.find(" = ") != std::string::npos;
+    const bool opens = line.find("open(") != std::string::npos || line.find("openat(") != std::string::npos ||
+                       line.find("creat(") != std::string::npos;
+    const bool forWriting = line.find("O_WRONLY") != std::string::npos || line.find("O_RDWR") != std::string::npos ||
+                            line.find("O_CREAT") != std::string::npos;
+    if (opens && forWriting && succeeded) {
+      const std::size_t start = line.find('"') + 1;
+      const std::string path = line.substr(start, line.find('"', start) - start);
+      // The stub opener, a shell script of the test's, may write its own note.
+      if (path != stubLog) {
+        EXPECT_TRUE(path.starts_with("/dev/") || path.starts_with("/tmp/")) << line;
+      }
     }
-    if (std::regex_search(line, match, opener)) ++openerStarts;
+    if (line.find("execve(") != std::string::npos && line.find("/xdg-open\", [") != std::string::npos &&
+        line.find(std::string("\"") + HomePageUrl + "\"]") != std::string::npos)
+      ++openerStarts;
     EXPECT_EQ(line.find("execve(\"/bin/sh\", [\"sh\", \"-c\""), std::string::npos) << line;
-    const bool succeeded = line.ends_with("= 0");
     EXPECT_FALSE(succeeded && line.find("rename(") != std::string::npos) << line;
     EXPECT_FALSE(succeeded && line.find("mkdir(") != std::string::npos) << line;
   }
