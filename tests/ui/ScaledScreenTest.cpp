@@ -24,8 +24,9 @@ TEST(ScaledScreen, TheBoardBitmapHasTheScreensDevicePixels) {
   EXPECT_TRUE(window.copy(where).convertToFormat(QImage::Format_RGB32) == board);
 }
 
-TEST(ScaledScreen, AOnePixelLineIsScaleDevicePixelsWideAndSharp) {
-  if (Scale() != 2) GTEST_SKIP() << "exact widths are checked at scale 2";
+// Run at scale 2 only, where a pixel is a whole block of device pixels.
+TEST(ScaledScreen, AOnePixelLineIsTwoDevicePixelsWideAndSharp) {
+  ASSERT_EQ(Scale(), 2);
   TFormHarness h;
   const QImage& board = h.Board();
   // The frame's left column, logical x = 0: device columns 0 and 1.
