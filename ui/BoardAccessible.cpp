@@ -34,7 +34,7 @@ class TCircleAccessible : public QAccessibleInterface, public QAccessibleActionI
   QAccessible::State state() const override {
     QAccessible::State state;
     state.selectable = true;
-    state.selected = Board.CircleName(Circle).endsWith(QStringLiteral("selected"));
+    state.selected = Board.PuzzleState().Selected == Circle;
     return state;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -103,8 +103,9 @@ void TBoardAccessible::AnnounceCircles() const {
 }
 
 void InstallBoardAccessible(QWidget* board, const TPuzzleState& state, std::function<void(int)> select) {
-  static const bool installed = (QAccessible::installFactory(BoardFactory), true);
-  static_cast<void>(installed);
+  static bool installed = false;
+  if (!installed) QAccessible::installFactory(BoardFactory);
+  installed = true;
   Board = board;
   BoardState = &state;
   BoardSelect = std::move(select);
