@@ -31,15 +31,10 @@ void TImage::paintEvent(QPaintEvent*) {
   painter.drawImage(QPoint(0, 0), Bitmap);
 }
 
-void TImage::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) LeftPressed = true;
-}
-
-// A click is a left press and release, released over the control.
+// A click is a left button released over the control; Qt sends the release
+// only to the control the button went down on.
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !LeftPressed) return;
-  LeftPressed = false;
-  if (!rect().contains(event->position().toPoint())) return;
+  if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
   LastClick = event->position().toPoint();
   if (OnClick) Application->Dispatch([this] { OnClick(this); });
 }

@@ -29,12 +29,10 @@ class TImage : public QWidget, public TObject {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   QImage Bitmap;
   std::unique_ptr<TCanvas> CanvasObject;
   QPoint LastClick;
-  bool LeftPressed = false;
 };
