@@ -1,11 +1,20 @@
 // Hexlace.cpp: the program entry: create the application and the main window
 // and run until the window is closed. The game takes no command line.
+#include <cstdio>
+
 #include "Application.h"
+#include "Environment.h"
 #include "U_Hexlace.h"
 
 int main(int, char** argv) {
-  TApplication application(argv[0]);
-  const auto form = CreateMainWindow(application);
-  form->show();
-  return application.Run();
+  OpenClosedStandardStreams();
+  try {
+    TApplication application(argv[0]);
+    const auto form = CreateMainWindow(application);
+    form->show();
+    return application.Run();
+  } catch (const TUnfitDesktop& problem) {
+    std::fprintf(stderr, "hexlace: %s\n", problem.what());
+    return 1;
+  }
 }

@@ -6,13 +6,17 @@
 #include <QPixmap>
 
 #include "Dialogs.h"
+#include "Environment.h"
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(const char* programName) : ProgramName(programName) {
   Args[0] = ProgramName.data();
   Args[1] = nullptr;
+  IgnoreMalformedScaleFactors();
+  KeepOffAbsentSessionBus();
   Qt = std::make_unique<QApplication>(ArgCount, Args);
+  CheckScreenDepth();
   TitleText = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
   Application = this;
 }

@@ -11,6 +11,7 @@
 class TApplication {
  public:
   // Qt is handed the program name only: no command-line option reaches it.
+  // Throws TUnfitDesktop where the game cannot be shown.
   explicit TApplication(const char* programName);
   ~TApplication();
 

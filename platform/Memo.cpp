@@ -2,6 +2,7 @@
 // vertical scroll bar only.
 #include "Memo.h"
 
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
 
@@ -13,6 +14,8 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setWordWrapMode(QTextOption::WordWrap);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setAcceptDrops(false);
+  viewport()->setAcceptDrops(false);
 }
 
 void TMemo::Clear() { clear(); }
@@ -38,7 +41,24 @@ void TMemo::SetColor(QColor color) {
   setPalette(colors);
 }
 
+// Qt starts a drag from a press inside the selection; without a selection
+// the press only places the caret, as a plain click into a selection does.
+void TMemo::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier) && textCursor().hasSelection()) {
+    QTextCursor caret = textCursor();
+    caret.clearSelection();
+    setTextCursor(caret);
+  }
+  QPlainTextEdit::mousePressEvent(event);
+}
+
 void TMemo::mouseReleaseEvent(QMouseEvent* event) {
   QPlainTextEdit::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && OnClick) Application->Dispatch([this] { OnClick(this); });
+}
+
+bool TMemo::canInsertFromMimeData(const QMimeData* source) const { return source && source->hasText(); }
+
+void TMemo::insertFromMimeData(const QMimeData* source) {
+  if (canInsertFromMimeData(source)) QPlainTextEdit::insertFromMimeData(source);
 }

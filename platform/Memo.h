@@ -1,6 +1,7 @@
 // Memo.h: the multi-line edit control. Lines added end with a line break, so
 // an empty line follows the last one and can hold the caret; Tab moves the
-// focus on instead of inserting a tab.
+// focus on instead of inserting a tab. Text is selected with the mouse but
+// never dragged, and nothing is dropped on it.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -27,5 +28,11 @@ class TMemo : public QPlainTextEdit, public TObject {
   TNotifyEvent OnClick;
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Every paste and drop comes through here. Only text is taken: Qt 6.4's
+  // text control reads the first format without looking, so an empty
+  // clipboard or selection (nobody owns it) would crash it.
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
 };

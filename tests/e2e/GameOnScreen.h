@@ -16,8 +16,8 @@ inline const TPoint Centers[7] = {{}, {370, 200}, {285, 53}, {115, 53}, {30, 200
 class TGameOnScreen : public testing::Test {
  protected:
   explicit TGameOnScreen(TXSession::TDesktop desktop = TXSession::TDesktop::Bare) : X(desktop) {}
-  void Start(const std::vector<std::string>& arguments = {}, const std::vector<std::string>& wrapper = {}) {
-    Window = X.StartGame(arguments, wrapper);
+  void Start(const TLaunch& launch = {}) {
+    Window = X.StartGame(launch);
     WindowPos = X.ClientOrigin(Window);
     BoardPos = WindowPos + QPoint(24, 56);
   }
@@ -25,8 +25,8 @@ class TGameOnScreen : public testing::Test {
   QImage Board() { return X.Screenshot(QRect(BoardPos, QSize(401, 401))); }
   std::string Shown() { return Reader.Shown(Board(), [](int circle) { return Centers[circle]; }); }
   bool Ringed(int circle) { return Reader.HasRing(Board(), Centers[circle]); }
-  void ClickAt(QPoint screen) {
-    X.Xdotool({"mousemove", std::to_string(screen.x()), std::to_string(screen.y()), "click", "1"});
+  void ClickAt(QPoint screen, int button = 1) {
+    X.Xdotool({"mousemove", std::to_string(screen.x()), std::to_string(screen.y()), "click", std::to_string(button)});
   }
   void ClickCircle(int circle) { ClickAt(BoardPos + QPoint(Centers[circle].x, Centers[circle].y)); }
   void Key(const std::string& key) { X.Xdotool({"key", key}); }

@@ -31,8 +31,8 @@ TEST_F(HardeningE2E, QtOptionsOnTheCommandLineChangeNothing) {
 
   const auto styleSheet = X.Folder() / "red.qss";
   std::ofstream(styleSheet) << "* { background: red; color: red; font-size: 40px; }\n";
-  Start({"-stylesheet", styleSheet.string(), "-style", "windows", "-platformpluginpath", "/nonexistent",
-         "-qwindowgeometry", "300x200+0+0", "-reverse", "-platform", "offscreen", "--junk", "-x", "é"});
+  Start({.Arguments = {"-stylesheet", styleSheet.string(), "-style", "windows", "-platformpluginpath", "/nonexistent",
+                       "-qwindowgeometry", "300x200+0+0", "-reverse", "-platform", "offscreen", "--junk", "-x", "é"}});
   ASSERT_TRUE(ShowsEventually("000000"));
   EXPECT_EQ(WindowPos, area.topLeft());
   EXPECT_TRUE(X.Screenshot(area) == plain);
@@ -41,10 +41,13 @@ TEST_F(HardeningE2E, QtOptionsOnTheCommandLineChangeNothing) {
   EXPECT_TRUE(ShowsEventually("000200"));
 }
 
-TEST_F(HardeningE2E, SessionUnderStraceWritesNoFileAndStartsNoShell) {
+// Started as a launcher does, with no session bus: only the opener is started,
+// once for the one click on the credit line; no bus is autolaunched.
+TEST_F(HardeningE2E, SessionUnderStraceWritesNoFileAndStartsOnlyTheOpener) {
   const auto log = X.Folder() / "strace.log";
-  Start({}, {"strace", "-f", "-qq", "-s", "256", "-e", "trace=open,openat,creat,execve,rename,mkdir,unlink", "-o",
-             log.string()});
+  Start({.Wrapper = {"strace", "-f", "-qq", "-s", "256", "-e", "trace=open,openat,creat,execve,rename,mkdir,unlink", "-o",
+                     log.string()},
+         .Unset = {"DBUS_SESSION_BUS_ADDRESS"}});
   PlayEverything();
   ASSERT_TRUE(TXSession::WaitUntil([&] { return std::filesystem::exists(X.Folder() / "opened.txt"); }));
   X.RequestClose(Window);
@@ -52,7 +55,7 @@ TEST_F(HardeningE2E, SessionUnderStraceWritesNoFileAndStartsNoShell) {
 
   const std::string trace = ReadFile(log);
   const std::string stubLog = (X.Folder() / "opened.txt").string();
-  int openerStarts = 0;
+  int gameStarts = 0, openerStarts = 0;
   std::istringstream lines(trace);
   for (std::string line; std::getline(lines, line);) {
     const bool succeeded = line.find(" = -1") == std::string::npos && line.find(" = ") != std::string::npos;
@@ -68,22 +71,29 @@ TEST_F(HardeningE2E, SessionUnderStraceWritesNoFileAndStartsNoShell) {
         EXPECT_TRUE(path.starts_with("/dev/") || path.starts_with("/tmp/")) << line;
       }
     }
-    if (line.find("execve(") != std::string::npos && line.find("/xdg-open\", [") != std::string::npos &&
-        line.find(std::string("\"") + HomePageUrl + "\"]") != std::string::npos)
-      ++openerStarts;
-    EXPECT_EQ(line.find("execve(\"/bin/sh\", [\"sh\", \"-c\""), std::string::npos) << line;
+    // Every program started, or only tried along the path, counts.
+    if (line.find("execve(") != std::string::npos) {
+      if (line.find(std::string("execve(\"") + HEXLACE_BINARY + "\"") != std::string::npos)
+        ++gameStarts;
+      else if (line.find("/xdg-open\", [") != std::string::npos &&
+               line.find(std::string("\"") + HomePageUrl + "\"]") != std::string::npos)
+        ++openerStarts;
+      else
+        ADD_FAILURE() << "started: " << line;
+    }
     EXPECT_FALSE(succeeded && line.find("rename(") != std::string::npos) << line;
     EXPECT_FALSE(succeeded && line.find("mkdir(") != std::string::npos) << line;
   }
+  EXPECT_EQ(gameStarts, 1);
   EXPECT_EQ(openerStarts, 1);
 }
 
 TEST_F(HardeningE2E, SessionUnderValgrindShowsNoMemoryError) {
   TXSession::Patience = std::chrono::seconds(180);
   const auto log = X.Folder() / "valgrind.log";
-  Start({}, {"valgrind", "--error-exitcode=99", "--leak-check=full", "--show-leak-kinds=definite",
+  Start({.Wrapper = {"valgrind", "--error-exitcode=99", "--leak-check=full", "--show-leak-kinds=definite",
              "--errors-for-leak-kinds=definite", "--suppressions=" HEXLACE_SOURCE_DIR "/tests/sanitizers/valgrind.supp",
-             "--num-callers=40", "--child-silent-after-fork=yes", "--log-file=" + log.string()});
+             "--num-callers=40", "--child-silent-after-fork=yes", "--log-file=" + log.string()}});
   PlayEverything();
   X.RequestClose(Window);
   const int status = X.WaitForExit();

@@ -22,14 +22,18 @@
 #endif
 
 namespace {
+// Standard output to outputFd and standard error to errorFd where given;
+// errorFd -2 closes standard error.
 int Spawn(const std::vector<std::string>& command, const std::vector<std::string>& environment, int outputFd,
-          int keepFd = -1) {
+          int keepFd = -1, int errorFd = -1) {
   const int pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
     if (outputFd >= 0) dup2(outputFd, STDOUT_FILENO);
+    if (errorFd >= 0) dup2(errorFd, STDERR_FILENO);
     for (int fd = 3; fd < 256; ++fd)
       if (fd != keepFd) close(fd);
+    if (errorFd == -2) close(STDERR_FILENO);
     std::vector<char*> argv, envp;
     for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -40,6 +44,10 @@ int Spawn(const std::vector<std::string>& command, const std::vector<std::string
   }
   return pid;
 }
+
+// A log of the session's own for a background program: one that inherited the
+// test's output would keep ctest waiting after a crashed test, for ever.
+int OpenLog(const std::filesystem::path& path) { return open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600); }
 
 std::string ReadAll(int fd) {
   std::string text;
@@ -57,7 +65,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 }  // namespace
 
-TXSession::TXSession(TDesktop desktop) {
+TXSession::TXSession(TDesktop desktop, int screenDepth) {
   // Under the working folder, not /tmp, so that HOME lies outside /tmp too.
   std::string pattern = (std::filesystem::current_path() / "e2e-session-XXXXXX").string();
   TempFolder = mkdtemp(pattern.data());
@@ -66,9 +74,10 @@ TXSession::TXSession(TDesktop desktop) {
   std::filesystem::permissions(TempFolder / "runtime", std::filesystem::perms::owner_all);
   int pipeFds[2];
   if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
-  ServerPid = Spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24", "-nolisten",
-                     "tcp", "-noreset"},
-                    {"PATH=/usr/bin:/bin"}, -1, pipeFds[1]);
+  BackgroundLog = OpenLog(TempFolder / "background.log");
+  ServerPid = Spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
+                     "1280x1024x" + std::to_string(screenDepth), "-nolisten", "tcp", "-noreset"},
+                    {"PATH=/usr/bin:/bin"}, BackgroundLog, pipeFds[1], BackgroundLog);
   close(pipeFds[1]);
   const std::string number = ReadAll(pipeFds[0]);
   close(pipeFds[0]);
@@ -81,7 +90,7 @@ TXSession::TXSession(TDesktop desktop) {
     WindowManagerPid = Spawn({"openbox", "--sm-disable"},
                              {"DISPLAY=" + DisplayName(), "PATH=/usr/bin:/bin", "HOME=" + (TempFolder / "wm-home").string(),
                               "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (TempFolder / "no-bus").string()},
-                             -1);
+                             BackgroundLog, -1, BackgroundLog);
     // A window manager announces itself on the root window when it is ready.
     const Atom check = XInternAtom(Connection, "_NET_SUPPORTING_WM_CHECK", False);
     const bool ready = WaitUntil([&] {
@@ -114,6 +123,8 @@ TXSession::~TXSession() {
   if (Connection) XCloseDisplay(Connection);
   kill(ServerPid, SIGTERM);
   waitpid(ServerPid, nullptr, 0);
+  std::fputs(GameErrors().c_str(), stderr);
+  close(BackgroundLog);
   std::filesystem::remove_all(TempFolder);
 }
 
@@ -129,8 +140,7 @@ std::vector<std::string> TXSession::Environment() const {
   return environment;
 }
 
-void TXSession::SpawnGame(const std::vector<std::string>& arguments, const std::vector<std::string>& wrapper,
-                          const std::vector<std::string>& extraEnvironment) {
+void TXSession::SpawnGame(const TLaunch& launch) {
   // A stub opener first on the path notes each address handed to it.
   const auto bin = TempFolder / "bin";
   std::filesystem::create_directories(bin);
@@ -139,16 +149,27 @@ void TXSession::SpawnGame(const std::vector<std::string>& arguments, const std::
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
   std::vector<std::string> environment = Environment();
+  for (const std::string& name : launch.Unset)
+    std::erase_if(environment, [&](const std::string& e) { return e.starts_with(name + "="); });
   environment.push_back("PATH=" + bin.string() + ":" + path);
-  environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
-  std::vector<std::string> command = wrapper;
+  environment.insert(environment.end(), launch.Environment.begin(), launch.Environment.end());
+  std::vector<std::string> command = launch.Wrapper;
   command.push_back(HEXLACE_BINARY);
-  command.insert(command.end(), arguments.begin(), arguments.end());
-  GamePid = Spawn(command, environment, -1);
+  command.insert(command.end(), launch.Arguments.begin(), launch.Arguments.end());
+  const int errors = open(ErrorsPath().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+  GamePid = Spawn(command, environment, -1, -1, launch.ErrorStreamClosed ? -2 : errors);
+  close(errors);
 }
 
-std::string TXSession::StartGame(const std::vector<std::string>& arguments, const std::vector<std::string>& wrapper) {
-  SpawnGame(arguments, wrapper, {});
+std::string TXSession::GameErrors() const {
+  std::ifstream in(ErrorsPath());
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string TXSession::StartGame(const TLaunch& launch) {
+  SpawnGame(launch);
   std::vector<std::string> found;
   if (!WaitUntil([&] { return !(found = FindWindows("^Hexlace Puzzle$")).empty(); }))
     throw std::runtime_error("the game's window never appeared");
@@ -156,13 +177,13 @@ std::string TXSession::StartGame(const std::vector<std::string>& arguments, cons
 }
 
 void TXSession::StartGameOnWayland(const std::string& socket) {
-  SpawnGame({}, {}, {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + socket});
+  SpawnGame({.Environment = {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + socket}});
 }
 
 void TXSession::StartHelper(const std::vector<std::string>& command) {
   std::vector<std::string> environment = Environment();
   environment.push_back("PATH=/usr/bin:/bin");
-  HelperPids.push_back(Spawn(command, environment, -1));
+  HelperPids.push_back(Spawn(command, environment, BackgroundLog, -1, BackgroundLog));
 }
 
 std::string TXSession::Xdotool(const std::vector<std::string>& arguments) {

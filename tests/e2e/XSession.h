@@ -10,15 +10,30 @@
 #include <string>
 #include <vector>
 
+// How the game is started: its command line, a wrapper such as valgrind,
+// environment settings beside the session's or instead of them, and its
+// standard error closed, as some launchers start programs.
+struct TLaunch {
+  std::vector<std::string> Arguments{};
+  std::vector<std::string> Wrapper{};
+  std::vector<std::string> Environment{};
+  std::vector<std::string> Unset{};
+  bool ErrorStreamClosed = false;
+};
+
 class TXSession {
  public:
   enum class TDesktop { Bare, WithWindowManager };
-  explicit TXSession(TDesktop desktop = TDesktop::Bare);
+  explicit TXSession(TDesktop desktop = TDesktop::Bare, int screenDepth = 24);
+  // What the game wrote to standard error is passed on to the test's.
   ~TXSession();
 
-  // Starts the game, with its command line and under a wrapper such as
-  // valgrind when given, and waits for its main window; returns its id.
-  std::string StartGame(const std::vector<std::string>& arguments = {}, const std::vector<std::string>& wrapper = {});
+  // Starts the game and waits for its main window; returns its id.
+  std::string StartGame(const TLaunch& launch = {});
+  // Starts the game without waiting for anything.
+  void SpawnGame(const TLaunch& launch);
+  // What the game has written to standard error so far.
+  std::string GameErrors() const;
   // Starts the game as a client of the Wayland compositor at socket; what
   // it shows is found on the screen, there being no X window of its own.
   void StartGameOnWayland(const std::string& socket);
@@ -56,9 +71,9 @@ class TXSession {
   int ServerPid = -1;
   int GamePid = -1;
   int WindowManagerPid = -1;
+  int BackgroundLog = -1;  // what the server, window manager and helpers print
   std::vector<int> HelperPids;
-  void SpawnGame(const std::vector<std::string>& arguments, const std::vector<std::string>& wrapper,
-                 const std::vector<std::string>& extraEnvironment);
   std::vector<std::string> Environment() const;
+  std::string ErrorsPath() const { return (TempFolder / "game-stderr.txt").string(); }
   struct _XDisplay* Connection = nullptr;  // Xlib's headers clash with Qt's: kept out of here
 };

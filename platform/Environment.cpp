@@ -1,0 +1,75 @@
+// Environment.cpp: the checks and settings made before and right after Qt
+// starts.
+#include "Environment.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtGlobal>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace {
+constexpr int LeastScreenDepth = 16;
+
+bool IsPositiveNumber(const QByteArray& text) {
+  bool ok = false;
+  const double value = text.trimmed().toDouble(&ok);
+  return ok && std::isfinite(value) && value > 0;
+}
+
+// Each entry is a factor, or a screen name, '=' and a factor.
+bool AreScreenFactors(const QByteArray& text) {
+  for (const QByteArray& entry : text.split(';')) {
+    const qsizetype equals = entry.lastIndexOf('=');
+    if (!IsPositiveNumber(equals < 0 ? entry : entry.mid(equals + 1))) return false;
+  }
+  return true;
+}
+
+void IgnoreUnless(const char* name, bool (*isValid)(const QByteArray&)) {
+  if (!qEnvironmentVariableIsSet(name)) return;
+  const QByteArray value = qgetenv(name);
+  if (isValid(value)) return;
+  qWarning("Ignoring %s=\"%s\": a scale factor must be a positive number", name, value.constData());
+  qunsetenv(name);
+}
+}  // namespace
+
+void OpenClosedStandardStreams() {
+  for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+    // open() takes the lowest free descriptor, which is this one.
+    const int opened = open("/dev/null", O_RDWR);
+    if (opened != stream && opened != -1) close(opened);
+  }
+}
+
+void IgnoreMalformedScaleFactors() {
+  IgnoreUnless("QT_SCALE_FACTOR", IsPositiveNumber);
+  IgnoreUnless("QT_SCREEN_SCALE_FACTORS", AreScreenFactors);
+}
+
+void KeepOffAbsentSessionBus() {
+  if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return;
+  // libdbus's own default, the user's bus in the runtime folder, when it is there.
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  struct stat bus {};
+  if (!runtime.isEmpty() && stat((runtime + "/bus").constData(), &bus) == 0 && S_ISSOCK(bus.st_mode)) return;
+  // An address of no known kind: every connection fails at once, and libdbus
+  // never falls back on starting a bus through dbus-launch.
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+void CheckScreenDepth() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen && screen->depth() < LeastScreenDepth)
+    throw TUnfitDesktop("the screen has " + std::to_string(screen->depth()) + " bits per pixel; the game needs at least " +
+                        std::to_string(LeastScreenDepth));
+}
