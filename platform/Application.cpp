@@ -37,6 +37,10 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
   }
 }
 
+void TApplication::Raise(const TNotifyEvent& event, TObject* sender) {
+  if (event) Dispatch([&] { event(sender); });
+}
+
 void TApplication::ShowException(const std::exception& error) {
   ShowErrorBox(error.what());
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "Object.h"
+
 class TApplication {
  public:
   // Qt is handed the program name only: no command-line option reaches it.
@@ -24,6 +26,8 @@ class TApplication {
   // Runs a handler; an exception escaping it is shown in an error box.
   void Dispatch(const std::function<void()>& handler);
   void ShowException(const std::exception& error);
+  // Raises a bound event through Dispatch; an unbound one does nothing.
+  void Raise(const TNotifyEvent& event, TObject* sender);
   int Run();
 
  private:

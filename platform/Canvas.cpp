@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 
 namespace {
@@ -58,10 +59,27 @@ void TCanvas::LineTo(int x, int y) {
   });
 }
 
+// Qt's wide outlines leave single pixels out along the curve, as does a fill
+// of the band between two ellipses (Qt flattens each into chords inside it).
+// So a wide outline is filled as that band, its outer edge taken half a pixel
+// further out: solid, and meeting a one-pixel outline drawn around it.
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
   Paint([&](QPainter& p) {
     p.translate(0.5, 0.5);
-    p.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    const QRectF box(left, top, right - left - 1, bottom - top - 1);
+    if (PenWidth <= 1) {
+      p.drawEllipse(box);
+      return;
+    }
+    const qreal half = PenWidth / 2.0;
+    const QRectF inside = box.adjusted(half, half, -half, -half);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(inside);
+    QPainterPath band;
+    const qreal outer = half + 0.5;
+    band.addEllipse(box.adjusted(-outer, -outer, outer, outer));
+    band.addEllipse(inside);
+    p.fillPath(band, PenColor);
   });
 }
 

@@ -6,10 +6,10 @@
 #include "Application.h"
 
 TButton::TButton(QWidget* parent, const std::string& caption) : QPushButton(QString::fromStdString(caption), parent) {
-  connect(this, &QPushButton::clicked, [this] {
-    if (OnClick) Application->Dispatch([this] { OnClick(this); });
-  });
+  connect(this, &QPushButton::clicked, [this] { Application->Raise(OnClick, this); });
 }
+
+void TButton::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 TLabel::TLabel(QWidget* parent, const std::string& caption, int left, int top)
     : QLabel(QString::fromStdString(caption), parent) {
@@ -29,7 +29,8 @@ TStaticText::TStaticText(QWidget* parent, const std::string& caption) : QLabel(Q
   setFocusPolicy(Qt::NoFocus);
 }
 
+void TStaticText::mouseDoubleClickEvent(QMouseEvent* event) { Clicks.DoubleClicked(*event); }
+
 void TStaticText::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
-    Application->Dispatch([this] { OnClick(this); });
+  if (Clicks.IsClick(*event) && rect().contains(event->position().toPoint())) Application->Raise(OnClick, this);
 }

@@ -6,12 +6,17 @@
 #include <QPushButton>
 #include <string>
 
+#include "Click.h"
 #include "Object.h"
 
 class TButton : public QPushButton, public TObject {
  public:
   TButton(QWidget* parent, const std::string& caption);
   TNotifyEvent OnClick;
+
+ protected:
+  // The second press of a double-click presses nothing.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 // A label sizes itself to its caption, from its top left corner.
@@ -28,5 +33,9 @@ class TStaticText : public QLabel, public TObject {
   TNotifyEvent OnClick;
 
  protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  TClickFilter Clicks;
 };

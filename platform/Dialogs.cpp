@@ -1,32 +1,77 @@
-// Dialogs.cpp: message boxes on QMessageBox.
+// Dialogs.cpp: message boxes on QMessageBox, looking as the platform's do: no
+// icon on the button, a title bar with a close button only, wide enough for
+// its title, and the whole frame centred on the screen.
 #include "Dialogs.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 
 #include "Application.h"
 
 namespace {
+// What a title bar holds beside its title: the window icon, the close button
+// and the frame's padding.
+constexpr int TitleBarReserve = 100;
+
+// How this desktop frames windows, from a window of the game's that it has
+// framed already; a box not yet shown has no frame to measure.
+QMargins DesktopFrame(const QWidget& box) {
+  for (QWindow* window : QGuiApplication::topLevelWindows())
+    if (window->isVisible() && window != box.windowHandle()) return window->frameMargins();
+  return {};
+}
+
 class TCentredBox : public QMessageBox {
  public:
-  using QMessageBox::QMessageBox;
+  TCentredBox(Icon icon, const QString& title, const QString& text) : QMessageBox(icon, title, text, Ok) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setTextFormat(Qt::PlainText);
+    button(Ok)->setIcon(QIcon());
+    // A spacer across the box's grid keeps it as wide as its title needs.
+    const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->addItem(new QSpacerItem(titleFont.horizontalAdvance(title) + TitleBarReserve, 0), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
 
  protected:
-  // The box has its final size here and is not yet on screen.
+  // The box has its final size here and is not yet on screen. Its frame
+  // will most likely be the one the desktop put around the game's window;
+  // the box itself is placed inside that, since Qt cannot yet place a frame
+  // it has not seen.
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    const QRect area = screen()->geometry();
-    const QSize frame = frameGeometry().size();
-    move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+    const QMargins margins = DesktopFrame(*this);
+    setGeometry(QRect(CentredFrame(size().grownBy(margins)) + QPoint(margins.left(), margins.top()), size()));
   }
+  // Once framed, the box becomes active; a frame unlike the window's (a
+  // fixed-size box may get thinner borders) moves it to the exact centre.
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate && !Placed) {
+      Placed = true;
+      const QPoint centred = CentredFrame(frameGeometry().size());
+      if (frameGeometry().topLeft() != centred) move(centred);
+    }
+    return QMessageBox::event(event);
+  }
+
+ private:
+  QPoint CentredFrame(QSize frame) const {
+    const QRect area = screen()->geometry();
+    return {area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2};
+  }
+  bool Placed = false;
 };
 
 void ShowBox(QMessageBox::Icon icon, const std::string& text) {
   QString message = QString::fromStdString(text);
   message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  TCentredBox box(icon, QString::fromStdString(Application->Title()), message, QMessageBox::Ok);
-  box.setTextFormat(Qt::PlainText);
+  TCentredBox box(icon, QString::fromStdString(Application->Title()), message);
   box.exec();
 }
 }  // namespace

@@ -9,8 +9,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWindow>
-#include <cstdlib>
-#include <xcb/xcb.h>
 
 #include "Application.h"
 
@@ -20,6 +18,18 @@ namespace {
 char ToKeyChar(QChar character) {
   return character.unicode() < 256 ? static_cast<char>(character.unicode()) : '?';
 }
+
+// Alt and the Super key make no character, nor does Ctrl with a key whose
+// character is printable; Ctrl with a letter makes a control character.
+bool TypesWithModifiers(const QKeyEvent& key) {
+  if (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return false;
+  if (!(key.modifiers() & Qt::ControlModifier)) return true;
+  for (QChar character : key.text())
+    if (character.isPrint()) return false;
+  return true;
+}
+
+bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
 // Keys that act without producing a character keep their ordinary effect.
 bool MakesNoCharacter(const QKeyEvent& key) {
@@ -36,38 +46,9 @@ bool MakesNoCharacter(const QKeyEvent& key) {
 
 TForm::TForm() {
   qApp->installEventFilter(this);
-  qApp->installNativeEventFilter(&CloseWhileBlocked);
 }
 
-TForm::~TForm() {
-  qApp->removeNativeEventFilter(&CloseWhileBlocked);
-  qApp->removeEventFilter(this);
-}
-
-TForm::TCloseWhileBlocked::TCloseWhileBlocked(QWidget& window) : Window(window) {
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-  if (!connection) return;  // not on X11
-  static constexpr char name[] = "WM_DELETE_WINDOW";
-  xcb_intern_atom_reply_t* reply =
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, sizeof name - 1, name), nullptr);
-  if (reply) DeleteWindowAtom = reply->atom;
-  free(reply);
-}
-
-bool TForm::TCloseWhileBlocked::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-  if (DeleteWindowAtom == 0 || eventType != "xcb_generic_event_t" || !QGuiApplication::modalWindow()) return false;
-  auto* event = static_cast<xcb_generic_event_t*>(message);
-  if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
-  auto* client = reinterpret_cast<xcb_client_message_event_t*>(event);
-  if (client->format != 32 || client->data.data32[0] != DeleteWindowAtom || !Window.windowHandle() ||
-      client->window != Window.windowHandle()->winId())
-    return false;
-  // Every event loop ends, the box's among them; the handler that opened it
-  // finishes, then the game exits as after any close.
-  QCoreApplication::exit(0);
-  return true;
-}
+TForm::~TForm() { qApp->removeEventFilter(this); }
 
 void TForm::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
@@ -97,7 +78,7 @@ void TForm::LayOutBottomControls() {
 void TForm::ActivateOnce() {
   if (ActivateDone) return;
   ActivateDone = true;
-  if (OnActivate) Application->Dispatch([this] { OnActivate(this); });
+  Application->Raise(OnActivate, this);
 }
 
 bool TForm::event(QEvent* event) {
@@ -126,11 +107,18 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
   if (!widget || widget->window() != this) return false;
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (MakesNoCharacter(*key) || !PreviewCharacters(key->text())) return false;
-    // A button acts on the key, not on its character: Space still presses it.
-    if (qobject_cast<QAbstractButton*>(widget)) {
-      QKeyEvent withoutText(key->type(), key->key(), key->modifiers(), QString(), key->isAutoRepeat(), key->count());
-      QCoreApplication::sendEvent(widget, &withoutText);
+    if (MakesNoCharacter(*key)) return false;
+    if (!TypesWithModifiers(*key)) return true;  // no character, and nothing for the control either
+    if (!PreviewCharacters(key->text())) return false;
+    // A button acts on the key before its character is made: Enter clicks
+    // it, Space presses it (and the release clicks).
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      if (IsEnter(*key)) {
+        button->click();
+      } else {
+        QKeyEvent withoutText(key->type(), key->key(), key->modifiers(), QString(), key->isAutoRepeat(), key->count());
+        QCoreApplication::sendEvent(widget, &withoutText);
+      }
     }
     return true;
   }

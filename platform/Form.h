@@ -3,10 +3,10 @@
 // handler sets it to the null character. OnActivate runs once, the first time
 // the window becomes active or, on a desktop that never activates it, is first
 // shown on screen. Controls aligned to the bottom span the full width there.
-// Closing the window ends the game, even while a message box is open.
+// While a message box is open the window takes no input, a close request
+// included; Qt ignores that for a window that a modal box blocks.
 #pragma once
 
-#include <QAbstractNativeEventFilter>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -40,19 +40,6 @@ class TForm : public QWidget, public TObject {
   // Hands each character to OnKeyPress; true when every one was consumed.
   bool PreviewCharacters(const QString& text);
 
-  // Qt drops a close request for a window that a modal box blocks; on X11
-  // this catches the request first, so the close button still ends the game.
-  class TCloseWhileBlocked : public QAbstractNativeEventFilter {
-   public:
-    explicit TCloseWhileBlocked(QWidget& window);
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
-
-   private:
-    QWidget& Window;
-    unsigned DeleteWindowAtom = 0;
-  };
-
-  TCloseWhileBlocked CloseWhileBlocked{*this};
   std::vector<QWidget*> BottomControls;
   bool ActivateDone = false;
 };

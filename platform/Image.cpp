@@ -31,10 +31,12 @@ void TImage::paintEvent(QPaintEvent*) {
   painter.drawImage(QPoint(0, 0), Bitmap);
 }
 
-// A click is a left button released over the control; Qt sends the release
-// only to the control the button went down on.
+void TImage::mouseDoubleClickEvent(QMouseEvent* event) { Clicks.DoubleClicked(*event); }
+
+// A click is released over the control; Qt sends the release only to the
+// control the button went down on.
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+  if (!Clicks.IsClick(*event) || !rect().contains(event->position().toPoint())) return;
   LastClick = event->position().toPoint();
-  if (OnClick) Application->Dispatch([this] { OnClick(this); });
+  Application->Raise(OnClick, this);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Canvas.h"
+#include "Click.h"
 #include "Object.h"
 
 class TImage : public QWidget, public TObject {
@@ -29,9 +30,11 @@ class TImage : public QWidget, public TObject {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  TClickFilter Clicks;
   QImage Bitmap;
   std::unique_ptr<TCanvas> CanvasObject;
   QPoint LastClick;

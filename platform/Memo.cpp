@@ -1,8 +1,10 @@
-// Memo.cpp: the memo on QPlainTextEdit, wrapping at word boundaries with a
-// vertical scroll bar only.
+// Memo.cpp: the memo on QPlainTextEdit, wrapping at word boundaries.
 #include "Memo.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <memory>
 #include <QMouseEvent>
 #include <QTextBlock>
 
@@ -13,7 +15,7 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setWordWrapMode(QTextOption::WordWrap);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setAcceptDrops(false);
   viewport()->setAcceptDrops(false);
 }
@@ -52,9 +54,27 @@ void TMemo::mousePressEvent(QMouseEvent* event) {
   QPlainTextEdit::mousePressEvent(event);
 }
 
+void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
+  QPlainTextEdit::mouseDoubleClickEvent(event);
+  Clicks.DoubleClicked(*event);
+}
+
 void TMemo::mouseReleaseEvent(QMouseEvent* event) {
   QPlainTextEdit::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && OnClick) Application->Dispatch([this] { OnClick(this); });
+  if (Clicks.IsClick(*event)) Application->Raise(OnClick, this);
+}
+
+// Key preview drops the characters of Ctrl+C and Ctrl+A, so the menu names
+// no shortcut that would not work.
+void TMemo::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+  for (QAction* action : menu->actions()) action->setShortcut(QKeySequence());
+  menu->exec(event->globalPos());
+}
+
+void TMemo::MakeReadOnly() {
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 bool TMemo::canInsertFromMimeData(const QMimeData* source) const { return source && source->hasText(); }

@@ -84,11 +84,12 @@ TForm1::TForm1() {
   Memo1 = new TMemo(this);
   Memo1->setGeometry(456, 24, 297, 313);
   Memo1->SetColor(PaleYellow);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->SetLines(InstructionLines);
 
   SolutionMemo = new TMemo(this);
   SolutionMemo->setGeometry(464, 392, 281, 57);
-  SolutionMemo->setReadOnly(true);
+  SolutionMemo->MakeReadOnly();
 
   ResetBtn = new TButton(this, "Reset");
   ResetBtn->setGeometry(24, 472, 75, 25);

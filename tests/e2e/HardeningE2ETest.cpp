@@ -112,7 +112,9 @@ TEST_F(HardeningE2E, ClosingDuringAHintPauseEndsWithStatusZero) {
   EXPECT_EQ(X.WaitForExit(), 0);
 }
 
-TEST_F(HardeningE2E, ClosingWhileAMessageBoxIsOpenEndsWithStatusZero) {
+// The open box disables the window, its close button included; once the box
+// is closed, closing ends the game at once.
+TEST_F(HardeningE2E, ACloseRequestWaitsUntilTheMessageBoxIsClosed) {
   Start();
   ASSERT_TRUE(ShowsEventually("000000"));
   ClickCircle(1);
@@ -121,6 +123,13 @@ TEST_F(HardeningE2E, ClosingWhileAMessageBoxIsOpenEndsWithStatusZero) {
   Key("2");
   std::vector<std::string> boxes;
   ASSERT_TRUE(TXSession::WaitUntil([&] { return !(boxes = Boxes()).empty(); }));
+  X.RequestClose(Window);
+  ASSERT_TRUE(X.Ping(Window));  // so the game has handled the request
+
+  EXPECT_EQ(Boxes(), boxes);
+  EXPECT_EQ(X.FindWindows("^Hexlace Puzzle$"), std::vector<std::string>{Window});
+  CloseTheBox();
+  EXPECT_TRUE(Ringed(2));
   X.RequestClose(Window);
   EXPECT_EQ(X.WaitForExit(), 0);
 }

@@ -249,6 +249,36 @@ std::vector<QSize> TXSession::IconSizes(const std::string& window) {
   return sizes;
 }
 
+std::optional<std::chrono::milliseconds> TXSession::Ping(const std::string& window, std::chrono::milliseconds limit) {
+  const Window root = DefaultRootWindow(Connection);
+  const Atom protocols = XInternAtom(Connection, "WM_PROTOCOLS", False);
+  const Atom ping = XInternAtom(Connection, "_NET_WM_PING", False);
+  // The game answers on the root window, to those watching its structure.
+  XSelectInput(Connection, root, StructureNotifyMask);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = std::stoul(window);
+  event.xclient.message_type = protocols;
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(ping);
+  event.xclient.data.l[1] = ++PingCount;
+  event.xclient.data.l[2] = static_cast<long>(event.xclient.window);
+  const auto sent = std::chrono::steady_clock::now();
+  XSendEvent(Connection, event.xclient.window, False, NoEventMask, &event);
+  XFlush(Connection);
+  while (std::chrono::steady_clock::now() - sent < limit) {
+    while (XPending(Connection) > 0) {
+      XEvent answer;
+      XNextEvent(Connection, &answer);
+      if (answer.type == ClientMessage && answer.xclient.message_type == protocols &&
+          static_cast<Atom>(answer.xclient.data.l[0]) == ping && answer.xclient.data.l[1] == PingCount)
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return std::nullopt;
+}
+
 void TXSession::RequestClose(const std::string& window) {
   XEvent event{};
   event.xclient.type = ClientMessage;

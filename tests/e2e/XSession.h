@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,12 @@ class TXSession {
   QPoint ClientOrigin(const std::string& window);
   // The sizes of the icon images the window carries for the desktop.
   std::vector<QSize> IconSizes(const std::string& window);
+  // Sends the window manager's ping to the window; returns how long the
+  // game took to answer, or nothing when it did not answer within limit.
+  // Since X keeps the order, the game has handled every earlier request
+  // when it answers.
+  std::optional<std::chrono::milliseconds> Ping(const std::string& window,
+                                                std::chrono::milliseconds limit = std::chrono::seconds(5));
   // Asks the window to close, as a window manager's close button does.
   void RequestClose(const std::string& window);
   // Waits for the game to end; returns its exit status (-1: killed by a signal).
@@ -71,7 +78,8 @@ class TXSession {
   int ServerPid = -1;
   int GamePid = -1;
   int WindowManagerPid = -1;
-  int BackgroundLog = -1;  // what the server, window manager and helpers print
+  int BackgroundLog = -1;
+  long PingCount = 0;  // what the server, window manager and helpers print
   std::vector<int> HelperPids;
   std::vector<std::string> Environment() const;
   std::string ErrorsPath() const { return (TempFolder / "game-stderr.txt").string(); }

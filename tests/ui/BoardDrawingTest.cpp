@@ -108,6 +108,15 @@ TEST(BoardDrawing, CircleWithADigitTheRingAndAnEmptyCircle) {
   EXPECT_EQ(board.Pixels(), fresh);  // a clean white circle, as at the start
 }
 
+// Every quarter of every ring, out to the outline, without a pinhole.
+TEST(BoardDrawing, TheSelectionRingIsSolidAllRound) {
+  Board board;
+  for (int i = 1; i <= 6; ++i) {
+    DrawSelectionRing(board.Image, board.State, i);
+    EXPECT_EQ(TBoardReader::RingHoles(board.Pixels(), board.State.Centers[i]), std::vector<QPoint>{}) << i;
+  }
+}
+
 TEST(BoardDrawing, DrawBoardWipesDigitsAndRingAndRepeatsExactly) {
   Board board;
   const QImage first = board.Pixels().copy();

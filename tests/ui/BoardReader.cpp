@@ -2,7 +2,10 @@
 // circle drawn by the game's own drawing on a board of its own.
 #include "BoardReader.h"
 
+#include <cmath>
+
 #include "BoardDrawing.h"
+#include "BoardGeometry.h"
 
 namespace {
 constexpr int PatchHalf = 14;  // inside the selection ring, around the digit's cell
@@ -36,6 +39,20 @@ int TBoardReader::Content(const QImage& board, TPoint center) const {
 bool TBoardReader::HasRing(const QImage& board, TPoint center) const {
   return IsDark(board.pixel(center.x - 23, center.y)) && IsDark(board.pixel(center.x + 22, center.y)) &&
          IsDark(board.pixel(center.x, center.y - 23)) && IsDark(board.pixel(center.x, center.y + 22));
+}
+
+std::vector<QPoint> TBoardReader::RingHoles(const QImage& board, TPoint center) {
+  // Outlines run through pixel centres: the circles' centre lies on a pixel
+  // corner, and a pixel is judged by its own centre.
+  constexpr double Inner = SelectionRingRadius - 0.5 - 1.5, Outer = CircleRadius - 0.5;
+  const double scale = board.devicePixelRatio();
+  std::vector<QPoint> holes;
+  for (int y = static_cast<int>((center.y - Outer - 1) * scale); y <= (center.y + Outer + 1) * scale; ++y)
+    for (int x = static_cast<int>((center.x - Outer - 1) * scale); x <= (center.x + Outer + 1) * scale; ++x) {
+      const double distance = std::hypot((x + 0.5) / scale - center.x, (y + 0.5) / scale - center.y);
+      if (distance >= Inner && distance <= Outer && !IsDark(board.pixel(x, y))) holes.emplace_back(x, y);
+    }
+  return holes;
 }
 
 std::string TBoardReader::Shown(const QImage& board, const std::function<TPoint(int)>& center) const {

@@ -24,6 +24,14 @@ TEST(ScaledScreen, TheBoardBitmapHasTheScreensDevicePixels) {
   EXPECT_TRUE(window.copy(where).convertToFormat(QImage::Format_RGB32) == board);
 }
 
+TEST(ScaledScreen, TheSelectionRingIsSolidAllRound) {
+  TFormHarness h;
+  for (int i = 1; i <= 6; ++i) {
+    h.ClickCircle(i);
+    EXPECT_EQ(TBoardReader::RingHoles(h.Board(), h.Center(i)), std::vector<QPoint>{}) << i;
+  }
+}
+
 // Run at scale 2 only, where a pixel is a whole block of device pixels.
 TEST(ScaledScreen, AOnePixelLineIsTwoDevicePixelsWideAndSharp) {
   ASSERT_EQ(Scale(), 2);
