@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMenu>
 #include <QTextBlock>
 
 TBoxCloser::TBoxCloser() { qApp->installEventFilter(this); }
@@ -16,11 +17,19 @@ bool TBoxCloser::eventFilter(QObject* watched, QEvent* event) {
         box,
         [this, box] {
           Seen.push_back({box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size()),
-                          box->frameGeometry()});
+                          box->frameGeometry(), !box->buttons().front()->icon().isNull(), box->windowFlags()});
           if (WhileOpen) WhileOpen();
           box->accept();
         },
         Qt::QueuedConnection);
+  }
+  auto* menu = qobject_cast<QMenu*>(watched);
+  if (menu && event->type() == QEvent::Show) {
+    TSeenMenu seen;
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator()) seen.Entries.emplace_back(action->text(), action->shortcut());
+    Menus.push_back(seen);
+    QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
   }
   return false;
 }

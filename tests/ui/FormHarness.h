@@ -20,14 +20,23 @@ struct TSeenBox {
   QMessageBox::Icon Icon;
   int Buttons;
   QRect Geometry;
+  bool ButtonHasIcon;
+  Qt::WindowFlags Flags;
 };
 
-// Notes each message box when it is shown and closes it from its own loop.
+// What a context menu offered: each entry's text and shortcut.
+struct TSeenMenu {
+  std::vector<std::pair<QString, QKeySequence>> Entries;
+};
+
+// Notes each message box and context menu when it is shown and closes it
+// from its own loop.
 class TBoxCloser : public QObject {
  public:
   TBoxCloser();
   ~TBoxCloser() override;
   std::vector<TSeenBox> Seen;
+  std::vector<TSeenMenu> Menus;
   // Runs while the box is open, before it is closed.
   std::function<void()> WhileOpen;
 
