@@ -94,7 +94,7 @@ TForm1::TForm1() {
   ResetBtn = new TButton(this, "Reset");
   ResetBtn->setGeometry(24, 472, 75, 25);
 
-  StaticText1 = new TStaticText(this, HomePageCredit);
+  StaticText1 = new TStaticText(this, CreditLine(CreditSetting, HomePageUrl));
   StaticText1->setGeometry(0, 544, 784, 20);
   StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   StaticText1->setCursor(Qt::PointingHandCursor);

@@ -25,6 +25,7 @@ struct Control {
 TEST(MainWindow, ControlsStandWhereTheFormPutsThem) {
   TFormHarness h;
   TTestForm1& f = h.Form();
+  const std::string Credit = CreditLine(CreditSetting, HomePageUrl);
   EXPECT_EQ(f.windowTitle(), "Hexlace Puzzle");
   EXPECT_EQ(f.frameGeometry().topLeft(), QPoint(192, 107));
   EXPECT_EQ(f.size(), QSize(784, 564));  // the client area
@@ -41,7 +42,7 @@ TEST(MainWindow, ControlsStandWhereTheFormPutsThem) {
       {"Memo1", f.Memo1, {456, 24, 297, 313}, 13, false, ""},
       {"SolutionMemo", f.SolutionMemo, {464, 392, 281, 57}, 13, false, ""},
       {"ResetBtn", f.ResetBtn, {24, 472, 75, 25}, 13, false, "Reset"},
-      {"StaticText1", f.StaticText1, {0, 544, 784, 20}, 13, true, HomePageCredit},
+      {"StaticText1", f.StaticText1, {0, 544, 784, 20}, 13, true, QString::fromStdString(Credit)},
   };
   for (const Control& c : controls) {
     SCOPED_TRACE(c.Name);
@@ -58,7 +59,7 @@ TEST(MainWindow, ControlsStandWhereTheFormPutsThem) {
     EXPECT_EQ(c.Widget->font().bold(), c.Bold);
   }
   EXPECT_EQ(f.ResetBtn->text(), "Reset");
-  EXPECT_EQ(f.StaticText1->text(), HomePageCredit);
+  EXPECT_EQ(f.StaticText1->text(), QString::fromStdString(Credit));
   EXPECT_TRUE(f.StaticText1->font().underline());
   EXPECT_EQ(f.StaticText1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
   EXPECT_EQ(f.StaticText1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -69,6 +70,17 @@ TEST(MainWindow, ControlsStandWhereTheFormPutsThem) {
   EXPECT_EQ(f.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(f.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(f.Memo1->wordWrapMode(), QTextOption::WordWrap);
+}
+
+TEST(MainWindow, TheCreditLineNamesTheHomePagesSiteUnlessItIsSet) {
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"", "https://example.org/hexlace/", "Hexlace Puzzle, by the Hexlace developers, at example.org"},
+      {"", "http://games.example.net:8080/x", "Hexlace Puzzle, by the Hexlace developers, at games.example.net"},
+      {"", "file:///usr/share/hexlace/index.html",
+       "Hexlace Puzzle, by the Hexlace developers: open the game's home page"},
+      {"By us", "https://example.org/", "By us"},
+  };
+  for (const auto& [setting, page, line] : cases) EXPECT_EQ(CreditLine(setting, page), line) << page;
 }
 
 TEST(MainWindow, InstructionsAreTheSeventeenLinesExactly) {
