@@ -85,6 +85,9 @@ TXSession::TXSession(TDesktop desktop, int screenDepth) {
   DisplayNumber = std::stoi(number);
   Connection = XOpenDisplay(DisplayName().c_str());
   if (!Connection) throw std::runtime_error("cannot open " + DisplayName());
+  // A request to a window that the game has just taken away fails; the test
+  // sees that from the game's state, so the failure must not end the test.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   if (desktop == TDesktop::WithWindowManager) {
     std::filesystem::create_directories(TempFolder / "wm-home");
     WindowManagerPid = Spawn({"openbox", "--sm-disable"},
@@ -291,7 +294,17 @@ void TXSession::RequestClose(const std::string& window) {
   XFlush(Connection);
 }
 
+bool TXSession::GameRunning() {
+  int status = 0;
+  if (GamePid <= 0) return false;
+  if (waitpid(GamePid, &status, WNOHANG) != GamePid) return true;
+  GamePid = -1;
+  ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return false;
+}
+
 int TXSession::WaitForExit() {
+  if (GamePid <= 0) return ExitStatus;
   int status = 0;
   const bool ended = WaitUntil([&] { return waitpid(GamePid, &status, WNOHANG) == GamePid; });
   if (!ended) return -2;

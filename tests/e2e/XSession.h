@@ -62,6 +62,8 @@ class TXSession {
                                                 std::chrono::milliseconds limit = std::chrono::seconds(5));
   // Asks the window to close, as a window manager's close button does.
   void RequestClose(const std::string& window);
+  // Whether the game is still running; false once it has ended.
+  bool GameRunning();
   // Waits for the game to end; returns its exit status (-1: killed by a signal).
   int WaitForExit();
   // Waits until done() holds, checking every 20 ms; false after Patience.
@@ -79,7 +81,8 @@ class TXSession {
   int GamePid = -1;
   int WindowManagerPid = -1;
   int BackgroundLog = -1;
-  long PingCount = 0;  // what the server, window manager and helpers print
+  long PingCount = 0;
+  int ExitStatus = -2;  // of a game found ended by GameRunning  // what the server, window manager and helpers print
   std::vector<int> HelperPids;
   std::vector<std::string> Environment() const;
   std::string ErrorsPath() const { return (TempFolder / "game-stderr.txt").string(); }
