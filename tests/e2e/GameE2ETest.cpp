@@ -2,7 +2,6 @@
 // mouse and keyboard input and read back from the screen.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <fstream>
 
 #include "GameOnScreen.h"
@@ -31,7 +30,6 @@ TEST_F(GameE2E, WindowAppearsWithItsTitleSizeAndDrawnBoard) {
   }
   EXPECT_TRUE(IsDark(board.pixel(200, 200)));  // lines 1-4 and 3-6 cross at the centre
   EXPECT_EQ(X.IconSizes(Window), std::vector<QSize>{QSize(32, 32)});
-  X.Screenshot(QRect(WindowPos, QSize(784, 564))).save(QDir::current().filePath("e2e-window.png"));
 }
 
 TEST_F(GameE2E, ClickAndDigitChangeTheBoardAndForbiddenDigitsOpenABox) {
@@ -78,7 +76,6 @@ TEST_F(GameE2E, HintShowsOnScreenDuringThePauseWhileInputWaits) {
   ClickAt(WindowPos + QPoint(464 + 40, 392 + 10));
   std::string during;
   ASSERT_TRUE(TXSession::WaitUntil([&] { return (during = Shown()) != "000500"; }));
-  Board().save(QDir::current().filePath("e2e-hint.png"));
   int shownDigits = 0;
   for (int i = 0; i < 6; ++i) {
     if (during[i] == '0') continue;

@@ -1,7 +1,6 @@
 // BoardDrawingTest.cpp: the board as drawn on a real 401 x 401 bitmap.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <cmath>
 
 #include "BoardDrawing.h"
@@ -32,7 +31,6 @@ TEST(BoardDrawing, CentersAndHalfSizesAreThoseOfTheTable) {
   EXPECT_EQ(board.State.TextHalfWidth, 7);
   EXPECT_EQ(board.State.TextHalfHeight, 12);
   EXPECT_EQ(board.Pixels().size(), QSize(401, 401));
-  board.Pixels().save(QDir::current().filePath("board.png"));
 }
 
 TEST(BoardDrawing, FrameOnTheOutermostPixelsAndWhiteInside) {
