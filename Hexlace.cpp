@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hexlace.cpp: the program entry: create the application and the main window
 // and run until the window is closed. The game takes no command line.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bench.cpp: the game's benchmarks, printed as one table. First the start-up
 // race: the game and a bare Qt window of the same size, started in turn on the
 // X display in DISPLAY, each timed from launch to its first frame that counts,

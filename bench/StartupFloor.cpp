@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // StartupFloor.cpp: the floor to measure the game's start against: a bare
 // Qt window of the game's size, reporting its first paint.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // StartupGame.cpp: the game's window, built exactly as the program entry
 // builds it, reporting its first board painted after the start-up routine.
 #include "Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // StartupProbe.cpp: the report goes out once the paint and its flush to the
 // screen are done, from the next turn of the event loop.
 #include "StartupProbe.h"

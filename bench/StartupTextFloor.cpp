@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // StartupTextFloor.cpp: the floor for a window that shows any text at all: a
 // bare Qt window of the game's size with one line in the game's window font.
 // Qt sets up its font database on the first text, which the bare window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checked.h: range-checked arrays and overflow-checked narrowing. A wrong index
 // or an overflowing sum raises an error instead of quietly corrupting the puzzle.
 #pragma once

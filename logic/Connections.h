@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Connections.h: which circles are joined by a line. Every line is stored once
 // in each direction, sorted by From, then To; everything walks it in this order.
 #pragma once

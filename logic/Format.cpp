@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Format.cpp: our own small formatter, so no printf-style format string is ever
 // built from text; a "%d" without a value left stays as it is.
 #include "Format.h"

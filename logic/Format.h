@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Format.h: fills "%d" placeholders of a fixed text with integers, in order.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Puzzle.cpp: the rules of the game, step by step as the player meets them.
 #include "Puzzle.h"
 

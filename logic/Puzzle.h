@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Puzzle.h: the rules of the game. Start-up and Reset, selecting a circle,
 // entering a digit and showing a hint, acting on the puzzle state and drawing
 // through the window side's TPuzzleView.

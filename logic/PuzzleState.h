@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PuzzleState.h: everything the game knows about the board, shared by the rules
 // (which change digits, selection and hint counters) and the drawing (which
 // computes the circle geometry).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PuzzleView.h: the one narrow interface through which the puzzle rules reach
 // the window side: the solution list, the board drawing, message boxes, the
 // hint pause and the random picks. Tests drive the rules with a recording one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RandomGenerator.cpp: a standard engine and an unbiased uniform distribution.
 #include "RandomGenerator.h"
 

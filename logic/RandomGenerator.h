@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RandomGenerator.h: the generator behind the hint picks, seeded once from the
 // clock so that hints differ from one run to the next.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SolutionSearch.cpp: home of the search's module-level work array.
 #include "SolutionSearch.h"
 

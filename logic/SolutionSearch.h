@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SolutionSearch.h: the exhaustive search over all 720 placements of the digits
 // 1..6. The call at depth d puts the digit d into entry index; a complete
 // placement goes to the test. No pruning: every placement is tested once.

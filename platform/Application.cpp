@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Application.cpp: the application object on top of QApplication.
 #include "Application.h"
 

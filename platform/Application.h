@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Application.h: the application object. It owns the Qt application, knows the
 // application title (taken from the program file's name) and runs every bound
 // event handler so that an error escaping one is shown and the game goes on.

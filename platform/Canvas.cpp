@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Canvas.cpp: the canvas operations mapped onto QPainter. Qt's boxes include
 // their right and bottom edge where ours do not, so each operation shrinks the
 // box it is given by one pixel; antialiasing stays off for exact pixels.

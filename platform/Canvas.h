@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Canvas.h: drawing on a bitmap with pen, brush and font settings that persist
 // from one request to the next. Boxes follow the board's pixel rules: a
 // rectangle or ellipse box (left, top, right, bottom) covers left..right-1 and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Click.h: which mouse releases are clicks. A click is the left button
 // released; the release that ends a double-click is none, since the
 // double-click, which the game binds nowhere, takes the second click's place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Controls.cpp: the simple controls on QPushButton and QLabel.
 #include "Controls.h"
 

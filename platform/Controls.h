@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Controls.h: the simple controls: push button, label and static text. Only
 // the button takes the keyboard focus.
 #pragma once

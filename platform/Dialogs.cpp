@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dialogs.cpp: message boxes on QMessageBox, looking as the platform's do: no
 // icon on the button, a title bar with a close button only, wide enough for
 // its title, and the whole frame centred on the screen.

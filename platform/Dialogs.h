@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dialogs.h: the standard modal message boxes, titled with the application
 // title and centred on the screen; each call returns when the box is closed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Environment.cpp: the checks and settings made before and right after Qt
 // starts.
 #include "Environment.h"

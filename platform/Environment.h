@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Environment.h: what the game sets right before it starts, so that the way a
 // launcher or a desktop starts it can neither crash it nor hang it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Form.cpp: the form on a top-level QWidget. Key preview watches the key and
 // input-method events of every widget in this window through an application
 // event filter, since Qt sends them straight to the focused widget.

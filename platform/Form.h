@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Form.h: the top-level window. With key preview every typed character goes
 // to OnKeyPress before the focused control, which never sees it when the
 // handler sets it to the null character. OnActivate runs once, the first time

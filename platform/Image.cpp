@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Image.cpp: the image control on a plain QWidget.
 #include "Image.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Image.h: the image control. It shows its bitmap unscaled at its top left
 // corner; the bitmap, as large as the control, comes into being at the first
 // canvas request, and every later request hands out the same canvas. On a

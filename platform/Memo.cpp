@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Memo.cpp: the memo on QPlainTextEdit, wrapping at word boundaries.
 #include "Memo.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Memo.h: the multi-line edit control. Lines added end with a line break, so
 // an empty line follows the last one and can hold the caret; Tab moves the
 // focus on instead of inserting a tab. There is no scroll bar unless one is

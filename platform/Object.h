@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Object.h: the common base of everything that raises events, and the shape of
 // the handlers bound to them.
 #pragma once

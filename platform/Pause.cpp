@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pause.cpp: a wait that processes everything but user input until the
 // deadline; Qt keeps the held-back input queued for the main loop.
 #include "Pause.h"

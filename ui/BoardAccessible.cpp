@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BoardAccessible.cpp: the circles have no widget of their own, so each is an
 // interface registered with Qt's accessibility and owned by the board's.
 #include "BoardAccessible.h"

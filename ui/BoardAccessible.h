@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BoardAccessible.h: the board as screen readers see it: six circles, each
 // named by its number, its digit or "empty", and "selected" when it is, with
 // a press action that selects it as a click would.

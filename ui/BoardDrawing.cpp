@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BoardDrawing.cpp: every drawing asks the image for its one canvas, so the
 // pen and font settings one makes hold for the next.
 #include "BoardDrawing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BoardDrawing.h: the drawing of the board on the image's bitmap: the whole
 // board, one circle with its digit, the selection ring and a hint character.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BoardGeometry.cpp: the centre computation. Rounding is to nearest with ties
 // to even (the default mode that llrintl follows), and each sum is formed in
 // 64 bits and checked to fit 32.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BoardGeometry.h: where the six circles lie on the board and how large they
 // are, in the board's own pixels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // HitTest.cpp: the point-in-circle test.
 #include "HitTest.h"
 

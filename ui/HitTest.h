@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // HitTest.h: which circle a point on the board lies in.
 #pragma once
 

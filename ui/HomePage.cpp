@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // HomePage.cpp: the credit line's wording.
 #include "HomePage.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // U_Hexlace.cpp: the main window's controls, looks and event bindings, and the
 // handlers that hand each event to the puzzle rules.
 #include "U_Hexlace.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // U_Hexlace.h: the main window. It holds the controls and the puzzle, binds
 // every event to its handler and is the window side that the rules draw on.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """atspi_session.py: a real AT-SPI client against the running game.
 
 Run inside a session bus of its own (dbus-run-session) on an X display. It

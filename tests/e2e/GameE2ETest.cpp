@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GameE2ETest.cpp: the real binary on a real X server, played with real
 // mouse and keyboard input and read back from the screen.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GameOnScreen.h: the fixture of the end-to-end tests: the game on its own X
 // server, clicked and typed at, and its board read back from the screen.
 #pragma once

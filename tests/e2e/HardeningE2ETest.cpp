@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // HardeningE2ETest.cpp: nothing from outside changes the game, it writes no
 // file, starts no shell, shows no memory error, and ends cleanly when its
 // window is closed at any moment.

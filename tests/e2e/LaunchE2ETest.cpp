@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LaunchE2ETest.cpp: the game started the way launchers and unusual desktops
 // start it: closed standard streams, screens it cannot serve, malformed
 // scale factors. It either plays normally or ends at once with status 1 and

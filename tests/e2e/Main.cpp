@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Main.cpp: the end-to-end tests read the screen with the game's own drawing
 // as reference, which needs an application object of their own (offscreen).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PasteE2ETest.cpp: pasting into the instructions on a fresh X session, where
 // nobody owns the clipboard or the selection yet, and with an owner that
 // serves text.

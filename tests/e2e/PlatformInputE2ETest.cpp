@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PlatformInputE2ETest.cpp: real X input that the platform the game was
 // designed for handles in its own way: a double-click, Ctrl with a digit,
 // Enter on the focused button.

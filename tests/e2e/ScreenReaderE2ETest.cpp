@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ScreenReaderE2ETest.cpp: a real AT-SPI client (Debian's pyatspi) reads and
 // presses the board of the running game, on a session bus of the test's own.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // StormE2ETest.cpp: a few thousand seeded events of real X input (XTest) on
 // the real game under a window manager: clicks, digits and other keys, Tab,
 // Enter and Escape, paste keys and middle clicks with first an empty and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // WaylandE2ETest.cpp: the game as a Wayland client of weston, which runs as
 // a window on the test's own X server and takes real X input from xdotool.
 // The compositor places the game's window, so the board is found on screen.

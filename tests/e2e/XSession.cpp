@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // XSession.cpp: processes are started with fork and exec, never through a
 // shell; the X server reports its display number through -displayfd.
 #include "XSession.h"

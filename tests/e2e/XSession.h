@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // XSession.h: a real X server of the test's own (Xvfb) with the game's real
 // binary on it, driven by real X input through xdotool and read back from the
 // screen's pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FailureTest.cpp: an error halfway through any event leaves the state as it
 // was before the event, draws the board from it, and still reaches the caller.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // HintsTest.cpp: hint counters, the picks drawn and the generator behind them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Invariants.h: the invariants of the puzzle state that every event keeps:
 // digits 0..6 with none twice, no line between adjacent digits, and an empty
 // selected circle.

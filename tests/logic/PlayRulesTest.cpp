@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PlayRulesTest.cpp: selecting circles, entering digits, refusals and the
 // congratulation, against the rules with a recording window side.
 #include <gtest/gtest.h>

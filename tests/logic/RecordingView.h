@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RecordingView.h: a window side that writes down what the rules ask of it,
 // in order, and answers random picks from a script.
 #pragma once

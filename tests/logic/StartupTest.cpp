@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // StartupTest.cpp: the connection table, the exhaustive search, start-up and Reset.
 #include <gtest/gtest.h>
 

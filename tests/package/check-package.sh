@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # check-package.sh BUILD_DIR SOURCE_DIR: builds the Debian package from the build, runs
 # the validators on it and on the desktop entry and metainfo, unpacks it into
 # a folder of its own and starts the game there the way its desktop entry says,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // AccessibilityTest.cpp: what a screen reader gets through Qt's accessibility
 // interfaces: a name for every control, and the board's six circles with
 // their digits and selection, kept up to date, each pressable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BoardDrawingTest.cpp: the board as drawn on a real 401 x 401 bitmap.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BoardReader.cpp: each circle is compared with the inside of a reference
 // circle drawn by the game's own drawing on a board of its own.
 #include "BoardReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BoardReader.h: reads the board bitmap back: what each circle shows (no
 // digit, which digit, or something else) and whether it carries the ring.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CanvasTest.cpp: the canvas's pixel rules on a real bitmap.
 #include <gtest/gtest.h>
 

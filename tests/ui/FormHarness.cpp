@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FormHarness.cpp: the widget-test harness around the main window.
 #include "FormHarness.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FormHarness.h: the main window in a widget test: shown on the offscreen
 // platform and started up, with real clicks and keys, and each message box
 // noted and closed as it opens.

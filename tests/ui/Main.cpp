@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Main.cpp: the widget tests run in one application object on Qt's offscreen
 // platform, so they need no display.
 #include <gtest/gtest.h>

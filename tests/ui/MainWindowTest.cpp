@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // MainWindowTest.cpp: the main window's controls, texts, key routing, focus
 // and activation, on the offscreen platform.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // MemoEditingTest.cpp: pasting into the instructions, every way there is, with
 // an empty and a filled clipboard; and selected text that cannot be dragged.
 #include <gtest/gtest.h>

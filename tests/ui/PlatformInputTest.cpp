@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PlatformInputTest.cpp: the inputs that the platform the game was designed
 // for handles in its own way: double-clicks, digits with modifiers held,
 // Enter on the button, the solution list's width, caret and menus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PlayWidgetTest.cpp: playing in the real window: clicks on the board, typed
 // digits, the message boxes and the hints, read back from the board's pixels.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ScaledScreenTest.cpp: the window on a screen scaled by QT_SCALE_FACTOR (the
 // test runs once at 1.5 and once at 2): the board is drawn in device pixels,
 // sharp, while every coordinate the game uses stays in its own 401 pixels.

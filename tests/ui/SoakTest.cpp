@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SoakTest.cpp: a million seeded random events on the real window: clicks on
 // and off the board and its circle edges, every kind of character, input
 // method text, keys without a character, Reset and hints, and what a real
@@ -32,22 +33,33 @@ std::uint64_t Setting(const char* name, std::uint64_t fallback) {
   return text ? std::strtoull(text, nullptr, 10) : fallback;
 }
 
-// Resident memory in bytes and open descriptors of this process.
+// Resident memory in bytes and open descriptors of this process. Each thread
+// with an event loop has one wake-up descriptor (an eventfd); Qt's thread
+// pool starts and ends such threads by itself, so those are counted apart
+// and may be at most one a thread.
 struct TUsage {
   long Resident;
-  long Descriptors;
+  long Descriptors;  // all but the wake-ups
+  long WakeUps;
+  long Threads;
   std::string Open;  // what the descriptors lead to
 };
 
 TUsage Usage() {
   long pages = 0, resident = 0;
   std::ifstream("/proc/self/statm") >> pages >> resident;
-  TUsage usage{resident * sysconf(_SC_PAGESIZE), 0, ""};
+  TUsage usage{resident * sysconf(_SC_PAGESIZE), 0, 0, 0, ""};
   for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
-    ++usage.Descriptors;
     std::error_code unreadable;
-    usage.Open += " " + std::filesystem::read_symlink(fd.path(), unreadable).string();
+    const std::string target = std::filesystem::read_symlink(fd.path(), unreadable).string();
+    if (target == "anon_inode:[eventfd]") {
+      ++usage.WakeUps;
+    } else {
+      ++usage.Descriptors;
+      usage.Open += " " + target;
+    }
   }
+  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++usage.Threads;
   return usage;
 }
 
@@ -256,13 +268,15 @@ TEST(Soak, AMillionRandomEventsKeepStateAndBoardInStep) {
               soak.Boxes(), static_cast<unsigned long long>(seed));
   for (const auto& [kind, count] : soak.Kinds()) std::printf("soak: %8ld %s\n", count, kind.c_str());
   for (const auto& [percent, at] : usage)
-    std::printf("soak: at %3d %%: %.2f MB resident, %ld descriptors\n", percent, at.Resident / 1e6, at.Descriptors);
+    std::printf("soak: at %3d %%: %.2f MB resident, %ld descriptors, %ld wake-ups for %ld threads\n", percent,
+                at.Resident / 1e6, at.Descriptors, at.WakeUps, at.Threads);
   if (testing::Test::HasFatalFailure()) return;
   ASSERT_EQ(usage.size(), 3u);
   for (int percent : {50, 100}) {
     EXPECT_LE(usage[percent].Resident - usage[10].Resident, 1000000) << "memory grows, at " << percent << " %";
     EXPECT_LE(usage[percent].Descriptors, usage[10].Descriptors)
         << "descriptors leak, at " << percent << " %:" << usage[percent].Open << "\n  against:" << usage[10].Open;
+    EXPECT_LE(usage[percent].WakeUps, usage[percent].Threads) << "wake-up descriptors leak, at " << percent << " %";
   }
 }
 }  // namespace
