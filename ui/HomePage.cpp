@@ -1,8 +1,21 @@
 // SPDX-License-Identifier: MIT
-// HomePage.cpp: the credit line's wording.
+// HomePage.cpp: which page the credit line opens, and its wording.
 #include "HomePage.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QUrl>
+
+std::string HomePageFor(const std::string& webAddress, const std::string& programFolder) {
+  if (!webAddress.empty()) return webAddress;
+  const QDir folder(QString::fromStdString(programFolder));
+  QString page = folder.filePath(QString::fromLatin1(PageFromProgram));
+  if (!QFileInfo::exists(page)) {
+    const QString built = folder.filePath(QString::fromLatin1(PageFromBuiltProgram));
+    if (QFileInfo::exists(built)) page = built;
+  }
+  return QUrl::fromLocalFile(QDir::cleanPath(QFileInfo(page).absoluteFilePath())).toString(QUrl::FullyEncoded).toStdString();
+}
 
 std::string CreditLine(const std::string& setting, const std::string& homePage) {
   if (!setting.empty()) return setting;

@@ -54,7 +54,7 @@ QFont ArialFont(int pixelHeight) {
 }
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1() : HomePage(HomePageFor(WebHomePage, QCoreApplication::applicationDirPath().toStdString())) {
   SetCaption("Hexlace Puzzle");
   SetBounds(192, 107, 784, 564);
   QPalette colors = palette();
@@ -95,7 +95,7 @@ TForm1::TForm1() {
   ResetBtn = new TButton(this, "Reset");
   ResetBtn->setGeometry(24, 472, 75, 25);
 
-  StaticText1 = new TStaticText(this, CreditLine(CreditSetting, HomePageUrl));
+  StaticText1 = new TStaticText(this, CreditLine(CreditSetting, HomePage));
   StaticText1->setGeometry(0, 544, 784, 20);
   StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   StaticText1->setCursor(Qt::PointingHandCursor);
@@ -152,7 +152,7 @@ void TForm1::KeyPress(TObject*, char& Key) {
 
 void TForm1::SolutionMemoClick(TObject*) { Puzzle.SolutionMemoClick(SolutionMemo->CaretLine()); }
 
-void TForm1::StaticText1Click(TObject*) { OpenUrl(HomePageUrl); }
+void TForm1::StaticText1Click(TObject*) { OpenUrl(HomePage); }
 
 void TForm1::ClearSolutionList() { SolutionMemo->Clear(); }
 

@@ -38,6 +38,8 @@ class TForm1 : public TForm, protected TPuzzleView {
   void StaticText1Click(TObject* Sender);
 
   TPuzzle Puzzle{*this};
+  // The page the credit line opens.
+  const std::string HomePage;
 
  protected:
   void ClearSolutionList() override;

@@ -3,6 +3,7 @@
 // mouse and keyboard input and read back from the screen.
 #include <gtest/gtest.h>
 
+#include <QUrl>
 #include <fstream>
 
 #include "GameOnScreen.h"
@@ -102,7 +103,12 @@ TEST_F(GameE2E, CreditLineHandsTheHomePageToTheOpenerOnce) {
   std::ifstream in(log);
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
-  EXPECT_EQ(lines, std::vector<std::string>{HomePageUrl});
+  EXPECT_EQ(lines, std::vector<std::string>{GamesHomePage()});
+  // The game's own page, when no web address was set: a file that exists.
+  if (std::string(WebHomePage).empty()) {
+    ASSERT_TRUE(lines.front().starts_with("file:///"));
+    EXPECT_TRUE(std::filesystem::exists(QUrl(QString::fromStdString(lines.front())).toLocalFile().toStdString()));
+  }
 }
 
 TEST_F(GameE2E, ResizingKeepsTheCreditLineOnTheBottomEdge) {

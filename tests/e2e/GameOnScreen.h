@@ -5,13 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "BoardReader.h"
+#include "HomePage.h"
 #include "XSession.h"
 
 inline const TPoint Centers[7] = {{}, {370, 200}, {285, 53}, {115, 53}, {30, 200}, {115, 347}, {285, 347}};
+
+// The page that the game's credit line opens, found from the game's binary.
+inline std::string GamesHomePage() {
+  return HomePageFor(WebHomePage, std::filesystem::path(HEXLACE_BINARY).parent_path().string());
+}
 
 // The game on its own X server, with helpers to play it and read it back.
 class TGameOnScreen : public testing::Test {

@@ -77,7 +77,7 @@ TEST_F(HardeningE2E, SessionUnderStraceWritesNoFileAndStartsOnlyTheOpener) {
       if (line.find(std::string("execve(\"") + HEXLACE_BINARY + "\"") != std::string::npos)
         ++gameStarts;
       else if (line.find("/xdg-open\", [") != std::string::npos &&
-               line.find(std::string("\"") + HomePageUrl + "\"]") != std::string::npos)
+               line.find("\"" + GamesHomePage() + "\"]") != std::string::npos)
         ++openerStarts;
       else
         ADD_FAILURE() << "started: " << line;

@@ -27,13 +27,23 @@ if grep -qE '^[EW]: ' "$work/lintian.txt"; then
 fi
 
 dpkg-deb --field "$deb" Depends | grep -q fonts-liberation2
+dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6 || { echo "the package does not depend on Qt"; exit 1; }
+[ "$(dpkg-deb --field "$deb" Recommends)" = xdg-utils ] || { echo "the package does not recommend xdg-utils"; exit 1; }
 dpkg-deb -x "$deb" "$work/root"
 for file in usr/games/hexlace usr/share/applications/org.hexlace.Hexlace.desktop \
-  usr/share/metainfo/org.hexlace.Hexlace.metainfo.xml usr/share/icons/hicolor/32x32/apps/org.hexlace.Hexlace.png \
-  usr/share/icons/hicolor/scalable/apps/org.hexlace.Hexlace.svg usr/share/man/man6/hexlace.6.gz \
-  usr/share/doc/hexlace/copyright usr/share/doc/hexlace/changelog.gz; do
+  usr/share/metainfo/org.hexlace.Hexlace.metainfo.xml usr/share/icons/hicolor/scalable/apps/org.hexlace.Hexlace.svg \
+  usr/share/man/man6/hexlace.6.gz usr/share/doc/hexlace/copyright usr/share/doc/hexlace/changelog.gz \
+  usr/share/hexlace/index.html; do
   [ -f "$work/root/$file" ] || { echo "missing from the package: $file"; exit 1; }
 done
+for size in 16 24 32 48 64 128 256; do
+  icon="$work/root/usr/share/icons/hicolor/${size}x${size}/apps/org.hexlace.Hexlace.png"
+  file "$icon" | grep -q "PNG image data, $size x $size," || { echo "no $size px icon of that size"; exit 1; }
+done
+if grep -rl '\.example' "$work/root"; then
+  echo "installed files name a .example address"
+  exit 1
+fi
 
 exec_line=$(sed -n 's/^Exec=//p' "$work/root/usr/share/applications/org.hexlace.Hexlace.desktop")
 [ "$exec_line" = hexlace ] || { echo "unexpected Exec line: $exec_line"; exit 1; }

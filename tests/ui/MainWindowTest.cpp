@@ -8,6 +8,8 @@
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include "Application.h"
 #include "FormHarness.h"
@@ -26,7 +28,7 @@ struct Control {
 TEST(MainWindow, ControlsStandWhereTheFormPutsThem) {
   TFormHarness h;
   TTestForm1& f = h.Form();
-  const std::string Credit = CreditLine(CreditSetting, HomePageUrl);
+  const std::string Credit = CreditLine(CreditSetting, f.HomePage);
   EXPECT_EQ(f.windowTitle(), "Hexlace Puzzle");
   EXPECT_EQ(f.frameGeometry().topLeft(), QPoint(192, 107));
   EXPECT_EQ(f.size(), QSize(784, 564));  // the client area
@@ -82,6 +84,21 @@ TEST(MainWindow, TheCreditLineNamesTheHomePagesSiteUnlessItIsSet) {
       {"By us", "https://example.org/", "By us"},
   };
   for (const auto& [setting, page, line] : cases) EXPECT_EQ(CreditLine(setting, page), line) << page;
+}
+
+// The web address when one is set; else the game's own page, installed
+// beside the program or lying in the build tree's share/ beside it.
+TEST(MainWindow, TheHomePageIsTheWebAddressOrTheGamesOwnPage) {
+  EXPECT_EQ(HomePageFor("https://example.org/hexlace/", "/usr/games"), "https://example.org/hexlace/");
+  const QTemporaryDir root;
+  const QDir top(root.path());
+  for (const char* folder : {"usr/games", "usr/share/hexlace", "build/share/hexlace"}) top.mkpath(folder);
+  for (const char* page : {"usr/share/hexlace/index.html", "build/share/hexlace/index.html"})
+    QFile(top.filePath(page)).open(QIODevice::WriteOnly);
+  EXPECT_EQ(HomePageFor("", top.filePath("usr/games").toStdString()),
+            QUrl::fromLocalFile(top.filePath("usr/share/hexlace/index.html")).toString().toStdString());
+  EXPECT_EQ(HomePageFor("", top.filePath("build").toStdString()),
+            QUrl::fromLocalFile(top.filePath("build/share/hexlace/index.html")).toString().toStdString());
 }
 
 TEST(MainWindow, InstructionsAreTheSeventeenLinesExactly) {
@@ -215,7 +232,7 @@ namespace {
 TEST(Icon, TheInstalledPictureIsTheWindowsIcon) {
   const auto form = CreateMainWindow(*Application);
   EXPECT_EQ(QGuiApplication::desktopFileName(), "org.hexlace.Hexlace");
-  const QImage installed(HEXLACE_SOURCE_DIR "/data/icons/org.hexlace.Hexlace.png");
+  const QImage installed(HEXLACE_SOURCE_DIR "/data/icons/32/org.hexlace.Hexlace.png");
   const QImage window = form->windowIcon().pixmap(32, 32).toImage();
   ASSERT_EQ(installed.size(), QSize(32, 32));
   ASSERT_EQ(window.size(), QSize(32, 32));
