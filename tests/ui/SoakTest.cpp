@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QThreadPool>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -254,6 +255,12 @@ TEST(Soak, AMillionRandomEventsKeepStateAndBoardInStep) {
       Setting("HEXLACE_SOAK_SEED", static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   const std::uint64_t events = Setting("HEXLACE_SOAK_EVENTS", 1000000);
   SCOPED_TRACE("replay with HEXLACE_SOAK_SEED=" + std::to_string(seed));
+  // Qt's thread pool starts threads as the load asks and ends them when idle;
+  // each brings its stack and its malloc arena, a step in resident memory
+  // that says nothing of the game. A small pool that keeps its threads makes
+  // that step happen in the first tenth, before the first measurement.
+  QThreadPool::globalInstance()->setMaxThreadCount(2);
+  QThreadPool::globalInstance()->setExpiryTimeout(-1);
   TSoak soak(seed);
   soak.Check("after start-up");
   std::map<int, TUsage> usage;  // at 10, 50 and 100 per cent of the events
