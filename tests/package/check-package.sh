@@ -13,10 +13,16 @@ game=
 server=
 
 (cd "$build" && cpack -G DEB -B "$work/cpack" >/dev/null)
+# The source package holds the sources alone: no build output, no .git.
+(cd "$build" && cpack --config CPackSourceConfig.cmake -B "$work/source" >/dev/null)
+if tar -tzf "$work"/source/hexlace-*-Source.tar.gz | grep -E '/(build[^/]*|\.git|usr)/|CMakeCache'; then
+  echo "the source package holds more than the sources"
+  exit 1
+fi
 deb=$(ls "$work"/cpack/hexlace_*.deb)
 
 desktop-file-validate "$source/data/org.hexlace.Hexlace.desktop"
-appstreamcli validate --no-net "$build/data/org.hexlace.Hexlace.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$build/data/org.hexlace.Hexlace.metainfo.xml"
 
 # Errors and warnings fail the check; the notes lintian only mentions do not.
 lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v "running with root privileges" > "$work/lintian.txt" || true
@@ -40,6 +46,10 @@ for size in 16 24 32 48 64 128 256; do
   icon="$work/root/usr/share/icons/hicolor/${size}x${size}/apps/org.hexlace.Hexlace.png"
   file "$icon" | grep -q "PNG image data, $size x $size," || { echo "no $size px icon of that size"; exit 1; }
 done
+if readelf -d "$work/root/usr/games/hexlace" | grep -qE 'RUNPATH|RPATH'; then
+  echo "the installed program carries a run path"
+  exit 1
+fi
 if grep -rl '\.example' "$work/root"; then
   echo "installed files name a .example address"
   exit 1
