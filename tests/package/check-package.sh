@@ -46,6 +46,9 @@ for size in 16 24 32 48 64 128 256; do
   icon="$work/root/usr/share/icons/hicolor/${size}x${size}/apps/org.hexlace.Hexlace.png"
   file "$icon" | grep -q "PNG image data, $size x $size," || { echo "no $size px icon of that size"; exit 1; }
 done
+readelf -d "$work/root/usr/games/hexlace" | grep -q 'BIND_NOW' || { echo "the installed program is not bound now"; exit 1; }
+readelf -lW "$work/root/usr/games/hexlace" | grep -q 'GNU_RELRO' || { echo "the installed program has no relro"; exit 1; }
+readelf -sW "$work/root/usr/games/hexlace" | grep -q '__stack_chk_fail' || { echo "the installed program has no stack protector"; exit 1; }
 if readelf -d "$work/root/usr/games/hexlace" | grep -qE 'RUNPATH|RPATH'; then
   echo "the installed program carries a run path"
   exit 1
