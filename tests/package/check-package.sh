@@ -21,14 +21,20 @@ if tar -tzf "$work"/source/hexlace-*-Source.tar.gz | grep -E '/(build[^/]*|\.git
 fi
 deb=$(ls "$work"/cpack/hexlace_*.deb)
 
-desktop-file-validate "$source/data/org.hexlace.Hexlace.desktop"
-appstreamcli validate --pedantic --no-net "$build/data/org.hexlace.Hexlace.metainfo.xml"
-
-# Errors and warnings fail the check; the notes lintian only mentions do not.
-lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v "running with root privileges" > "$work/lintian.txt" || true
+# Every validator reports nothing but the tags that the README names, with
+# the reason each is left.
+[ -z "$(desktop-file-validate "$source/data/org.hexlace.Hexlace.desktop")" ] || { echo "desktop-file-validate reports"; exit 1; }
+appstreamcli validate --pedantic --no-net "$build/data/org.hexlace.Hexlace.metainfo.xml" > "$work/appstream.txt" || true
+cat "$work/appstream.txt"
+if grep -E '^[EWIP]: ' "$work/appstream.txt" | grep -v 'cid-contains-uppercase-letter'; then
+  echo "appstreamcli reports more than the README names"
+  exit 1
+fi
+lintian --pedantic -I --tag-display-limit 0 "$deb" 2>&1 | grep -v "running with root privileges" > "$work/lintian.txt" || true
 cat "$work/lintian.txt"
-if grep -qE '^[EW]: ' "$work/lintian.txt"; then
-  echo "lintian reports errors or warnings"
+if grep -E '^[EWIPX]: ' "$work/lintian.txt" |
+  grep -vE 'binary-has-unneeded-section|package-contains-documentation-outside-usr-share-doc'; then
+  echo "lintian reports more than the README names"
   exit 1
 fi
 
