@@ -13,7 +13,6 @@
 #include <QtGlobal>
 #include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace {

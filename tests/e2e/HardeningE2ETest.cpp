@@ -11,13 +11,6 @@
 #include "HomePage.h"
 
 namespace {
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class HardeningE2E : public TGameOnScreen {};
 
 TEST_F(HardeningE2E, QtOptionsOnTheCommandLineChangeNothing) {

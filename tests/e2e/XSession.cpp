@@ -165,12 +165,14 @@ void TXSession::SpawnGame(const TLaunch& launch) {
   close(errors);
 }
 
-std::string TXSession::GameErrors() const {
-  std::ifstream in(ErrorsPath());
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
 }
+
+std::string TXSession::GameErrors() const { return ReadFile(ErrorsPath()); }
 
 std::string TXSession::StartGame(const TLaunch& launch) {
   SpawnGame(launch);

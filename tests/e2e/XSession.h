@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// The whole text of a file; empty where there is none.
+std::string ReadFile(const std::filesystem::path& path);
+
 // How the game is started: its command line, a wrapper such as valgrind,
 // environment settings beside the session's or instead of them, and its
 // standard error closed, as some launchers start programs.
