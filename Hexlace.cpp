@@ -5,15 +5,17 @@
 
 #include "Application.h"
 #include "Environment.h"
+#include "RandomGenerator.h"
 #include "U_Hexlace.h"
 
 int main(int, char** argv) {
   OpenClosedStandardStreams();
   try {
     TApplication application(argv[0]);
-    const auto form = CreateMainWindow(application);
+    TRandomGenerator random;
+    const auto form = CreateMainWindow(random);
     form->show();
-    return application.Run();
+    return QApplication::exec();
   } catch (const TUnfitDesktop& problem) {
     std::fprintf(stderr, "hexlace: %s\n", problem.what());
     return 1;

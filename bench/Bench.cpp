@@ -22,6 +22,7 @@
 #include "Application.h"
 #include "BoardDrawing.h"
 #include "Puzzle.h"
+#include "RandomGenerator.h"
 #include "U_Hexlace.h"
 
 #ifndef HEXLACE_STARTUP_GAME
@@ -108,42 +109,41 @@ void StartupRace() {
   Table.push_back({"peak memory ratio game / window with text", format("%.2f", Median(gameMemory) / Median(textMemory))});
 }
 
-// A window side that does nothing, for the search alone.
-class TNullView : public TPuzzleView {
+// A window side and random source that do nothing, for the search alone.
+class TNullView : public TPuzzleView, public TRandomSource {
  public:
   std::vector<std::string> Lines;
   void ClearSolutionList() override { Lines.clear(); }
   void AddSolutionLine(const std::string& line) override { Lines.push_back(line); }
   void DrawBoard() override {}
-  void DrawCircle(int) override {}
+  void DrawCircle(int, int) override {}
   void DrawSelectionRing(int) override {}
   void DrawCentredChar(int, char) override {}
   void ShowMessage(const std::string&) override {}
   void UpdateBoard() override {}
   void Pause(int) override {}
-  void SeedRandom() override {}
-  int RandomCircleIndex() override { return 0; }
+  void Randomize() override {}
+  int PickCircleIndex() override { return 0; }
 };
 
 void SearchWithListAppends(benchmark::State& state) {
   TNullView view;
-  TPuzzle puzzle(view);
+  TPuzzle puzzle(view, view);
   for (auto _ : state) {
     puzzle.FormActivate();
-    benchmark::DoNotOptimize(puzzle.State.Solutions);
+    benchmark::DoNotOptimize(puzzle.State().Solutions);
   }
 }
 BENCHMARK(SearchWithListAppends);
 
 struct TShownForm {
-  TForm1 Form;
+  TRandomGenerator Random;
+  TForm1 Form{Random};
   TShownForm() {
-    Form1 = &Form;
     Form.show();
     if (!QTest::qWaitForWindowExposed(&Form)) throw std::runtime_error("the window never showed");
   }
-  ~TShownForm() { Form1 = nullptr; }
-  QPoint Center(int circle) const { return {Form.Puzzle.State.Centers[circle].x, Form.Puzzle.State.Centers[circle].y}; }
+  QPoint Center(int circle) const { return {Form.Board->Geometry().Centers[circle].x, Form.Board->Geometry().Centers[circle].y}; }
 };
 
 void StartupOnTheWindow(benchmark::State& state) {
@@ -154,14 +154,16 @@ BENCHMARK(StartupOnTheWindow);
 
 void DrawBoardOnTheBitmap(benchmark::State& state) {
   TShownForm shown;
-  for (auto _ : state) DrawBoard(*shown.Form.Image1, shown.Form.Puzzle.State);
+  TBoardGeometry geometry;
+  for (auto _ : state) DrawBoard(*shown.Form.Image1, geometry);
 }
 BENCHMARK(DrawBoardOnTheBitmap);
 
 void DrawCircleWithDigit(benchmark::State& state) {
   TShownForm shown;
-  shown.Form.Puzzle.State.Digits[3] = 4;
-  for (auto _ : state) DrawCircle(*shown.Form.Image1, shown.Form.Puzzle.State, 3);
+  TBoardGeometry geometry;
+  DrawBoard(*shown.Form.Image1, geometry);
+  for (auto _ : state) DrawCircle(*shown.Form.Image1, geometry, 3, 4);
 }
 BENCHMARK(DrawCircleWithDigit);
 

@@ -2,13 +2,15 @@
 // StartupGame.cpp: the game's window, built exactly as the program entry
 // builds it, reporting its first board painted after the start-up routine.
 #include "Application.h"
+#include "RandomGenerator.h"
 #include "StartupProbe.h"
 #include "U_Hexlace.h"
 
 int main(int, char** argv) {
   TApplication application(argv[0]);
-  const auto form = CreateMainWindow(application);
+  TRandomGenerator random;
+  const auto form = CreateMainWindow(random);
   ReportFirstPaint(form->Image1, [&] { return form->Image1->HasPicture(); });
   form->show();
-  return application.Run();
+  return QApplication::exec();
 }

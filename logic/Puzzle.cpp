@@ -11,37 +11,41 @@
 
 template <typename Step>
 void TPuzzle::Atomically(Step step) {
-  const TPuzzleState before = State;
+  const TPuzzleState before = Current;
   try {
     step();
   } catch (...) {
-    State = before;
-    DrawPlayersBoard();
+    Restore(before);
     throw;
   }
+}
+
+void TPuzzle::Restore(const TPuzzleState& state) {
+  Current = state;
+  DrawPlayersBoard();
 }
 
 void TPuzzle::FormActivate() { Atomically([this] { StartUp(); }); }
 
 void TPuzzle::StartUp() {
   View.ClearSolutionList();
-  State.Solutions.SetLength(0);
+  Current.Solutions.SetLength(0);
   Placement.SetLength(CircleCount);
   for (int i = 0; i < CircleCount; ++i) Placement[i] = 0;
   auto test = [this](const TDynArray<int>& values) { TestPermutation(values); };
   Permute(5, 0, Placement, test);
-  State.HintCounts.SetLength(State.Solutions.Length());
+  Current.HintCounts.SetLength(Current.Solutions.Length());
   Reset();
-  View.SeedRandom();
+  Random.Randomize();
 }
 
 void TPuzzle::ResetBtnClick() { Atomically([this] { Reset(); }); }
 
 void TPuzzle::Reset() {
-  for (int i = 1; i <= CircleCount; ++i) State.Digits[i] = 0;
-  for (int i = 0; i < State.HintCounts.Length(); ++i) State.HintCounts[i] = 0;
+  for (int i = 1; i <= CircleCount; ++i) Current.Digits[i] = 0;
+  for (int i = 0; i < Current.HintCounts.Length(); ++i) Current.HintCounts[i] = 0;
   // Nothing stays marked after Reset, so nothing may silently take the digit keys.
-  State.Selected = 0;
+  Current.Selected = 0;
   View.DrawBoard();
 }
 
@@ -50,20 +54,20 @@ void TPuzzle::TestPermutation(const TDynArray<int>& values) {
     if (std::abs(values[line.From - 1] - values[line.To - 1]) == 1) return;
   std::string solution;
   for (int i = 0; i < values.Length(); ++i) solution += std::to_string(values[i]);
-  State.Solutions.SetLength(State.Solutions.Length() + 1);
-  State.Solutions[State.Solutions.Length() - 1] = solution;
-  View.AddSolutionLine("Solution " + std::to_string(State.Solutions.Length()));
+  Current.Solutions.SetLength(Current.Solutions.Length() + 1);
+  Current.Solutions[Current.Solutions.Length() - 1] = solution;
+  View.AddSolutionLine("Solution " + std::to_string(Current.Solutions.Length()));
 }
 
 void TPuzzle::SelectCircle(int circle) {
   Atomically([this, circle] {
-    if (State.Selected != 0) {
-      State.Digits[State.Selected] = 0;
-      View.DrawCircle(State.Selected);
-      State.Selected = 0;
+    if (Current.Selected != 0) {
+      Current.Digits[Current.Selected] = 0;
+      View.DrawCircle(Current.Selected, 0);
+      Current.Selected = 0;
     }
-    State.Selected = circle;
-    State.Digits[circle] = 0;
+    Current.Selected = circle;
+    Current.Digits[circle] = 0;
     View.DrawSelectionRing(circle);
   });
 }
@@ -73,42 +77,42 @@ void TPuzzle::KeyPress(char& Key) {
   const char typed = Key;
   Key = '\0';
   Atomically([this, typed] {
-    if (State.Selected > 0 && typed >= '1' && typed <= '6') TryInsert(State.Selected, typed - '0');
+    if (Current.Selected > 0 && typed >= '1' && typed <= '6') TryInsert(Current.Selected, typed - '0');
   });
 }
 
 void TPuzzle::TryInsert(int circle, int digit) {
-  const int oldDigit = State.Digits[circle];
-  State.Digits[circle] = digit;
+  const int oldDigit = Current.Digits[circle];
+  Current.Digits[circle] = digit;
   int movedFrom = 0;
   for (int i = 1; i <= CircleCount; ++i) {
-    if (i != circle && State.Digits[i] == digit) {
-      State.Digits[i] = 0;
+    if (i != circle && Current.Digits[i] == digit) {
+      Current.Digits[i] = 0;
       movedFrom = i;
       break;
     }
   }
   for (const TConnection& line : Connections) {
     if (line.From != circle) continue;
-    const int neighbour = State.Digits[line.To];
+    const int neighbour = Current.Digits[line.To];
     if (neighbour != 0 && std::abs(neighbour - digit) == 1) {
       View.ShowMessage(Format(RefusalText, {digit, neighbour}));
-      State.Digits[circle] = oldDigit;
+      Current.Digits[circle] = oldDigit;
       // The refused digit goes back where it came from, so the board on
       // screen, which a refusal does not redraw, still tells the truth.
-      if (movedFrom != 0) State.Digits[movedFrom] = digit;
+      if (movedFrom != 0) Current.Digits[movedFrom] = digit;
       return;
     }
   }
-  State.Selected = 0;
+  Current.Selected = 0;
   if (DrawAllCircles()) View.ShowMessage(CongratulationText);
 }
 
 bool TPuzzle::DrawAllCircles() {
   bool full = true;
   for (int i = 1; i <= CircleCount; ++i) {
-    View.DrawCircle(i);
-    if (State.Digits[i] == 0) full = false;
+    View.DrawCircle(i, Current.Digits[i]);
+    if (Current.Digits[i] == 0) full = false;
   }
   return full;
 }
@@ -116,19 +120,21 @@ bool TPuzzle::DrawAllCircles() {
 void TPuzzle::DrawPlayersBoard() {
   View.DrawBoard();
   DrawAllCircles();
-  if (State.Selected != 0) View.DrawSelectionRing(State.Selected);
+  if (Current.Selected != 0) View.DrawSelectionRing(Current.Selected);
 }
 
 void TPuzzle::SolutionMemoClick(int caretLine) { Atomically([this, caretLine] { ShowHint(caretLine); }); }
 
 void TPuzzle::ShowHint(int caretLine) {
+  // The list has two solution lines, and the caret can also stand on the
+  // empty line after them: a click there hints at the second solution.
   const int line = std::min(caretLine, 1);
-  const std::string& solution = State.Solutions[line];
+  const std::string& solution = Current.Solutions[line];
   View.DrawBoard();
-  int& count = State.HintCounts[line];
+  int& count = Current.HintCounts[line];
   if (count < MaxHintPicks) ++count;
   for (int pick = 0; pick < count; ++pick) {
-    const int circle = View.RandomCircleIndex() + 1;
+    const int circle = Random.PickCircleIndex() + 1;
     View.DrawCentredChar(circle, CharAt(solution, circle));
   }
   View.UpdateBoard();

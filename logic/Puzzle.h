@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Puzzle.h: the rules of the game. Start-up and Reset, selecting a circle,
-// entering a digit and showing a hint, acting on the puzzle state and drawing
-// through the window side's TPuzzleView.
+// entering a digit and showing a hint. The rules own the puzzle state and the
+// random picks, and draw through the window side's TPuzzleView.
 #pragma once
 
 #include <string>
 
 #include "PuzzleState.h"
 #include "PuzzleView.h"
+#include "RandomSource.h"
 
 inline constexpr int MaxHintPicks = 6;
 inline constexpr int HintPause = 1000;  // milliseconds
@@ -16,7 +17,7 @@ inline const std::string CongratulationText = "Congratulations\rYou solved it!!!
 
 class TPuzzle {
  public:
-  explicit TPuzzle(TPuzzleView& view) : View(view) {}
+  TPuzzle(TPuzzleView& view, TRandomSource& random) : View(view), Random(random) {}
 
   void FormActivate();
   void ResetBtnClick();
@@ -29,7 +30,10 @@ class TPuzzle {
   // A click in the solution list, whose caret stands on caretLine.
   void SolutionMemoClick(int caretLine);
 
-  TPuzzleState State;
+  const TPuzzleState& State() const { return Current; }
+  // Puts a state back, as it stood before, and draws the player's board from
+  // it: digits and selection ring.
+  void Restore(const TPuzzleState& state);
 
  private:
   template <typename Step>
@@ -44,5 +48,7 @@ class TPuzzle {
   // The whole board as the state says: digits and the selection ring.
   void DrawPlayersBoard();
 
+  TPuzzleState Current;
   TPuzzleView& View;
+  TRandomSource& Random;
 };

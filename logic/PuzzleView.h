@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // PuzzleView.h: the one narrow interface through which the puzzle rules reach
-// the window side: the solution list, the board drawing, message boxes, the
-// hint pause and the random picks. Tests drive the rules with a recording one.
+// the window side: the solution list, the board drawing, message boxes and the
+// hint pause. Tests drive the rules with a recording one.
 #pragma once
 
 #include <string>
@@ -10,10 +10,10 @@ class TPuzzleView {
  public:
   virtual void ClearSolutionList() = 0;
   virtual void AddSolutionLine(const std::string& line) = 0;
-  // Draws frame, lines and six empty circles, computing the circle geometry.
+  // Draws frame, lines and six empty circles.
   virtual void DrawBoard() = 0;
-  // Redraws one circle with its digit (or none), wiping a selection ring.
-  virtual void DrawCircle(int circle) = 0;
+  // Redraws one circle with its digit (0: none), wiping a selection ring.
+  virtual void DrawCircle(int circle, int digit) = 0;
   virtual void DrawSelectionRing(int circle) = 0;
   virtual void DrawCentredChar(int circle, char character) = 0;
   // Shows a modal message box; returns when the player has closed it.
@@ -21,9 +21,6 @@ class TPuzzleView {
   // Puts the board on screen at once, before a pause.
   virtual void UpdateBoard() = 0;
   virtual void Pause(int milliseconds) = 0;
-  virtual void SeedRandom() = 0;
-  // A uniform pick from 0 to 5.
-  virtual int RandomCircleIndex() = 0;
 
  protected:
   ~TPuzzleView() = default;

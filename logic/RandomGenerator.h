@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
-// RandomGenerator.h: the generator behind the hint picks, seeded once from the
+// RandomGenerator.h: the generator behind the hint picks, seeded from the
 // clock so that hints differ from one run to the next.
 #pragma once
 
 #include <random>
 
-class TRandomGenerator {
+#include "RandomSource.h"
+
+class TRandomGenerator final : public TRandomSource {
  public:
-  void Randomize();
+  void Randomize() override;
   // Each of 0..5 equally likely, independent of earlier picks.
-  int PickCircleIndex();
+  int PickCircleIndex() override;
 
  private:
   std::mt19937 Engine;

@@ -3,8 +3,6 @@
 #include "Application.h"
 
 #include <QFileInfo>
-#include <QIcon>
-#include <QPixmap>
 
 #include "Dialogs.h"
 #include "Environment.h"
@@ -26,10 +24,6 @@ TApplication::~TApplication() {
   Application = nullptr;
 }
 
-void TApplication::SetIcon(const char* const* xpm) { QApplication::setWindowIcon(QIcon(QPixmap(xpm))); }
-
-void TApplication::SetDesktopFileName(const char* id) { QGuiApplication::setDesktopFileName(QString::fromLatin1(id)); }
-
 void TApplication::Dispatch(const std::function<void()>& handler) {
   try {
     handler();
@@ -45,5 +39,3 @@ void TApplication::Raise(const TNotifyEvent& event, TObject* sender) {
 void TApplication::ShowException(const std::exception& error) {
   ShowErrorBox(error.what());
 }
-
-int TApplication::Run() { return QApplication::exec(); }

@@ -19,17 +19,11 @@ class TApplication {
   ~TApplication();
 
   std::string Title() const { return TitleText; }
-  // The program's icon, for the application and every window's title bar.
-  void SetIcon(const char* const* xpm);
-  // The name of the program's desktop entry, which desktops (Wayland's app
-  // id among them) use to find its icon and name.
-  void SetDesktopFileName(const char* id);
   // Runs a handler; an exception escaping it is shown in an error box.
   void Dispatch(const std::function<void()>& handler);
   void ShowException(const std::exception& error);
   // Raises a bound event through Dispatch; an unbound one does nothing.
   void Raise(const TNotifyEvent& event, TObject* sender);
-  int Run();
 
  private:
   int ArgCount = 1;

@@ -20,9 +20,9 @@ TLabel::TLabel(QWidget* parent, const std::string& caption, int left, int top)
   adjustSize();
 }
 
-void TLabel::SetFont(const QFont& font) {
-  setFont(font);
-  adjustSize();
+void TLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange) adjustSize();
 }
 
 TStaticText::TStaticText(QWidget* parent, const std::string& caption) : QLabel(QString::fromStdString(caption), parent) {
@@ -33,5 +33,5 @@ TStaticText::TStaticText(QWidget* parent, const std::string& caption) : QLabel(Q
 void TStaticText::mouseDoubleClickEvent(QMouseEvent* event) { Clicks.DoubleClicked(*event); }
 
 void TStaticText::mouseReleaseEvent(QMouseEvent* event) {
-  if (Clicks.IsClick(*event) && rect().contains(event->position().toPoint())) Application->Raise(OnClick, this);
+  Clicks.Released(*event, rect().contains(event->position().toPoint()));
 }

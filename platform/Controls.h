@@ -20,11 +20,14 @@ class TButton : public QPushButton, public TObject {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
-// A label sizes itself to its caption, from its top left corner.
+// A label sizes itself to its caption, from its top left corner, and keeps
+// doing so when its font changes.
 class TLabel : public QLabel, public TObject {
  public:
   TLabel(QWidget* parent, const std::string& caption, int left, int top);
-  void SetFont(const QFont& font);
+
+ protected:
+  void changeEvent(QEvent* event) override;
 };
 
 // A one-line text that can be clicked, used for the credit line.
@@ -38,5 +41,5 @@ class TStaticText : public QLabel, public TObject {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  TClickFilter Clicks;
+  TClickFilter Clicks{this, OnClick};
 };

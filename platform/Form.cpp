@@ -51,13 +51,6 @@ TForm::TForm() {
 
 TForm::~TForm() { qApp->removeEventFilter(this); }
 
-void TForm::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
-
-void TForm::SetBounds(int left, int top, int clientWidth, int clientHeight) {
-  move(left, top);
-  resize(clientWidth, clientHeight);
-}
-
 void TForm::AlignToBottom(QWidget* control) {
   BottomControls.push_back(control);
   LayOutBottomControls();

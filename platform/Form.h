@@ -9,8 +9,6 @@
 #pragma once
 
 #include <QWidget>
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "Object.h"
@@ -20,11 +18,7 @@ class TForm : public QWidget, public TObject {
   TForm();
   ~TForm() override;
 
-  void SetCaption(const std::string& caption);
-  // Place on the screen and size of the client area.
-  void SetBounds(int left, int top, int clientWidth, int clientHeight);
   void AlignToBottom(QWidget* control);
-  bool Activated() const { return ActivateDone; }
 
   bool KeyPreview = false;
   TNotifyEvent OnActivate;

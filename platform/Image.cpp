@@ -24,8 +24,6 @@ TCanvas& TImage::Canvas() {
   return *CanvasObject;
 }
 
-void TImage::Update() { repaint(); }
-
 void TImage::paintEvent(QPaintEvent*) {
   if (!HasPicture()) return;
   QPainter painter(this);
@@ -37,7 +35,6 @@ void TImage::mouseDoubleClickEvent(QMouseEvent* event) { Clicks.DoubleClicked(*e
 // A click is released over the control; Qt sends the release only to the
 // control the button went down on.
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
-  if (!Clicks.IsClick(*event) || !rect().contains(event->position().toPoint())) return;
   LastClick = event->position().toPoint();
-  Application->Raise(OnClick, this);
+  Clicks.Released(*event, rect().contains(LastClick));
 }

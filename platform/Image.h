@@ -22,8 +22,6 @@ class TImage : public QWidget, public TObject {
   TCanvas& Canvas();
   bool HasPicture() const { return CanvasObject != nullptr; }
   const QImage& Picture() const { return Bitmap; }
-  // Repaints the control on screen now, not at the next repaint.
-  void Update();
   // Where the latest click was released, in the control's coordinates.
   QPoint ClickPos() const { return LastClick; }
 
@@ -35,7 +33,7 @@ class TImage : public QWidget, public TObject {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  TClickFilter Clicks;
+  TClickFilter Clicks{this, OnClick};
   QImage Bitmap;
   std::unique_ptr<TCanvas> CanvasObject;
   QPoint LastClick;

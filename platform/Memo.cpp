@@ -21,8 +21,6 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   viewport()->setAcceptDrops(false);
 }
 
-void TMemo::Clear() { clear(); }
-
 void TMemo::Add(const std::string& line) {
   QTextCursor end(document());
   end.movePosition(QTextCursor::End);
@@ -62,7 +60,8 @@ void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TMemo::mouseReleaseEvent(QMouseEvent* event) {
   QPlainTextEdit::mouseReleaseEvent(event);
-  if (Clicks.IsClick(*event)) Application->Raise(OnClick, this);
+  // The caret line decides what a click does, not where the button came up.
+  Clicks.Released(*event, true);
 }
 
 // Key preview drops the characters of Ctrl+C and Ctrl+A, so the menu names

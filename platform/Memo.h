@@ -17,7 +17,6 @@ class TMemo : public QPlainTextEdit, public TObject {
  public:
   explicit TMemo(QWidget* parent);
 
-  void Clear();
   void Add(const std::string& line);
   // The text as lines, each without a line break after it.
   void SetLines(const std::vector<std::string>& lines);
@@ -45,5 +44,5 @@ class TMemo : public QPlainTextEdit, public TObject {
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
-  TClickFilter Clicks;
+  TClickFilter Clicks{this, OnClick};
 };

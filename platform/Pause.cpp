@@ -10,6 +10,8 @@
 
 void Pause(int milliseconds) {
   const QDeadlineTimer deadline(milliseconds, Qt::PreciseTimer);
+  // Nothing is bound to the timer: its expiry is an event, which ends the
+  // wait for more events at the deadline when nothing else comes.
   QTimer wake;
   wake.setTimerType(Qt::PreciseTimer);
   wake.setSingleShot(true);

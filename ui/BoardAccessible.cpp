@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QWidget>
 
-#include "BoardGeometry.h"
 
 namespace {
 class TCircleAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -49,7 +48,7 @@ class TCircleAccessible : public QAccessibleInterface, public QAccessibleActionI
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
-  TPoint Center() const { return Board.PuzzleState().Centers[Circle]; }
+  TPoint Center() const { return Board.Geometry().Centers[Circle]; }
   const TBoardAccessible& Board;
   const int Circle;
 };
@@ -57,16 +56,18 @@ class TCircleAccessible : public QAccessibleInterface, public QAccessibleActionI
 // Qt's factories are plain functions: the one board they describe.
 QWidget* Board = nullptr;
 const TPuzzleState* BoardState = nullptr;
+const TBoardGeometry* BoardGeometry = nullptr;
 std::function<void(int)> BoardSelect;
 
 QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
   if (!Board || object != Board) return nullptr;
-  return new TBoardAccessible(Board, *BoardState, BoardSelect);
+  return new TBoardAccessible(Board, *BoardState, *BoardGeometry, BoardSelect);
 }
 }  // namespace
 
-TBoardAccessible::TBoardAccessible(QWidget* board, const TPuzzleState& state, std::function<void(int)> select)
-    : QAccessibleWidget(board, QAccessible::Grouping), State(state), SelectCircle(std::move(select)) {
+TBoardAccessible::TBoardAccessible(QWidget* board, const TPuzzleState& state, const TBoardGeometry& geometry,
+                                   std::function<void(int)> select)
+    : QAccessibleWidget(board, QAccessible::Grouping), State(state), Places(geometry), SelectCircle(std::move(select)) {
   for (int i = 0; i < CircleCount; ++i) {
     Circles[static_cast<std::size_t>(i)] = new TCircleAccessible(*this, i + 1);
     QAccessible::registerAccessibleInterface(Circles[static_cast<std::size_t>(i)]);
@@ -103,12 +104,14 @@ void TBoardAccessible::AnnounceCircles() const {
   }
 }
 
-void InstallBoardAccessible(QWidget* board, const TPuzzleState& state, std::function<void(int)> select) {
+void InstallBoardAccessible(QWidget* board, const TPuzzleState& state, const TBoardGeometry& geometry,
+                            std::function<void(int)> select) {
   static bool installed = false;
   if (!installed) QAccessible::installFactory(BoardFactory);
   installed = true;
   Board = board;
   BoardState = &state;
+  BoardGeometry = &geometry;
   BoardSelect = std::move(select);
   // A screen reader may have had the widget described already, as any
   // widget, while it was being made: that description gives way to ours.

@@ -8,12 +8,15 @@
 #include <array>
 #include <functional>
 
+#include "BoardGeometry.h"
 #include "PuzzleState.h"
 
 class TBoardAccessible : public QAccessibleWidget {
  public:
-  // state is read for the names; select runs a press as a click would.
-  TBoardAccessible(QWidget* board, const TPuzzleState& state, std::function<void(int circle)> select);
+  // state is read for the names, geometry for the places; select runs a
+  // press as a click would.
+  TBoardAccessible(QWidget* board, const TPuzzleState& state, const TBoardGeometry& geometry,
+                   std::function<void(int circle)> select);
   ~TBoardAccessible() override;
 
   int childCount() const override;
@@ -21,6 +24,7 @@ class TBoardAccessible : public QAccessibleWidget {
   int indexOfChild(const QAccessibleInterface* child) const override;
 
   const TPuzzleState& PuzzleState() const { return State; }
+  const TBoardGeometry& Geometry() const { return Places; }
   QString CircleName(int circle) const;
   void Select(int circle) const { SelectCircle(circle); }
   // Tells the screen reader that the circles' names may have changed.
@@ -28,11 +32,13 @@ class TBoardAccessible : public QAccessibleWidget {
 
  private:
   const TPuzzleState& State;
+  const TBoardGeometry& Places;
   std::function<void(int)> SelectCircle;
   std::array<QAccessibleInterface*, 6> Circles{};
 };
 
 // Makes Qt describe board with a TBoardAccessible.
-void InstallBoardAccessible(QWidget* board, const TPuzzleState& state, std::function<void(int circle)> select);
+void InstallBoardAccessible(QWidget* board, const TPuzzleState& state, const TBoardGeometry& geometry,
+                            std::function<void(int circle)> select);
 // After a change: tells a listening screen reader about the circles.
 void AnnounceBoard(QWidget* board);

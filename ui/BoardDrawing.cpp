@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "BoardGeometry.h"
 #include "Connections.h"
 
 namespace {
@@ -13,43 +12,42 @@ void CircleBox(TCanvas& canvas, TPoint center, int radius) {
   canvas.Ellipse(center.x - radius, center.y - radius, center.x + radius, center.y + radius);
 }
 
-void TextAtCentre(TCanvas& canvas, const TPuzzleState& state, int circle, const std::string& text) {
-  const TPoint center = state.Centers[circle];
-  canvas.TextOut(center.x - state.TextHalfWidth, center.y - state.TextHalfHeight, text);
+void TextAtCentre(TCanvas& canvas, const TBoardGeometry& geometry, int circle, const std::string& text) {
+  const TPoint center = geometry.Centers[circle];
+  canvas.TextOut(center.x - geometry.TextHalfWidth, center.y - geometry.TextHalfHeight, text);
 }
 }  // namespace
 
-void DrawBoard(TImage& image, TPuzzleState& state) {
+void DrawBoard(TImage& image, TBoardGeometry& geometry) {
   TCanvas& canvas = image.Canvas();
   canvas.Rectangle(0, 0, image.width(), image.height());
-  ComputeCenters(image.width(), state);
+  ComputeCenters(image.width(), geometry);
   for (const TConnection& line : Connections) {
-    canvas.MoveTo(state.Centers[line.From].x, state.Centers[line.From].y);
-    canvas.LineTo(state.Centers[line.To].x, state.Centers[line.To].y);
+    canvas.MoveTo(geometry.Centers[line.From].x, geometry.Centers[line.From].y);
+    canvas.LineTo(geometry.Centers[line.To].x, geometry.Centers[line.To].y);
   }
-  for (int i = 1; i <= CircleCount; ++i) CircleBox(canvas, state.Centers[i], CircleRadius);
+  for (int i = 1; i <= CircleCount; ++i) CircleBox(canvas, geometry.Centers[i], CircleRadius);
   canvas.SetFontBold(true);
   canvas.SetFontSize(BoardFontPoints);
-  state.TextHalfWidth = canvas.TextWidth(MeasuringText) / 2;
-  state.TextHalfHeight = canvas.TextHeight(MeasuringText) / 2;
+  geometry.TextHalfWidth = canvas.TextWidth(MeasuringText) / 2;
+  geometry.TextHalfHeight = canvas.TextHeight(MeasuringText) / 2;
 }
 
-void DrawCircle(TImage& image, const TPuzzleState& state, int circle) {
+void DrawCircle(TImage& image, const TBoardGeometry& geometry, int circle, int digit) {
   TCanvas& canvas = image.Canvas();
   canvas.SetPenColor(Qt::black);
   canvas.SetPenWidth(1);
-  CircleBox(canvas, state.Centers[circle], CircleRadius);
-  const int digit = state.Digits[circle];
-  TextAtCentre(canvas, state, circle, digit == 0 ? std::string(EmptyCircleText) : std::string(1, static_cast<char>('0' + digit)));
+  CircleBox(canvas, geometry.Centers[circle], CircleRadius);
+  TextAtCentre(canvas, geometry, circle, digit == 0 ? std::string(EmptyCircleText) : std::string(1, static_cast<char>('0' + digit)));
 }
 
-void DrawSelectionRing(TImage& image, const TPuzzleState& state, int circle) {
+void DrawSelectionRing(TImage& image, const TBoardGeometry& geometry, int circle) {
   TCanvas& canvas = image.Canvas();
   canvas.SetPenWidth(SelectionPenWidth);
-  CircleBox(canvas, state.Centers[circle], SelectionRingRadius);
+  CircleBox(canvas, geometry.Centers[circle], SelectionRingRadius);
   canvas.SetPenWidth(1);
 }
 
-void DrawCentredChar(TImage& image, const TPuzzleState& state, int circle, char character) {
-  TextAtCentre(image.Canvas(), state, circle, std::string(1, character));
+void DrawCentredChar(TImage& image, const TBoardGeometry& geometry, int circle, char character) {
+  TextAtCentre(image.Canvas(), geometry, circle, std::string(1, character));
 }

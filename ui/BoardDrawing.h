@@ -3,8 +3,8 @@
 // board, one circle with its digit, the selection ring and a hint character.
 #pragma once
 
+#include "BoardGeometry.h"
 #include "Image.h"
-#include "PuzzleState.h"
 
 inline constexpr int BoardFontPoints = 16;
 inline constexpr int SelectionPenWidth = 3;
@@ -13,8 +13,9 @@ inline constexpr const char* EmptyCircleText = "   ";
 
 // Frame, the ten lines and six empty circles, whatever the digits; computes
 // the centres and the text half-sizes on the way.
-void DrawBoard(TImage& image, TPuzzleState& state);
-void DrawCircle(TImage& image, const TPuzzleState& state, int circle);
+void DrawBoard(TImage& image, TBoardGeometry& geometry);
+// The circle with its digit, 0 for none.
+void DrawCircle(TImage& image, const TBoardGeometry& geometry, int circle, int digit);
 // A thick ring just inside the outline; it hides the circle's digit.
-void DrawSelectionRing(TImage& image, const TPuzzleState& state, int circle);
-void DrawCentredChar(TImage& image, const TPuzzleState& state, int circle, char character);
+void DrawSelectionRing(TImage& image, const TBoardGeometry& geometry, int circle);
+void DrawCentredChar(TImage& image, const TBoardGeometry& geometry, int circle, char character);

@@ -7,12 +7,12 @@
 #include <cmath>
 #include <cstdint>
 
-void ComputeCenters(int boardWidth, TPuzzleState& state) {
+void ComputeCenters(int boardWidth, TBoardGeometry& geometry) {
   const int c = boardWidth / 2;
-  state.RingRadius = CheckedNarrow(std::int64_t{c} - RingMargin);
+  geometry.RingRadius = CheckedNarrow(std::int64_t{c} - RingMargin);
   for (int i = 1; i <= CircleCount; ++i) {
     const long double angle = (i - 1) * AngleStep;
-    state.Centers[i].x = CheckedNarrow(std::int64_t{c} + std::llrintl(std::cos(angle) * state.RingRadius));
-    state.Centers[i].y = CheckedNarrow(std::int64_t{c} + std::llrintl(std::sin(angle) * state.RingRadius));
+    geometry.Centers[i].x = CheckedNarrow(std::int64_t{c} + std::llrintl(std::cos(angle) * geometry.RingRadius));
+    geometry.Centers[i].y = CheckedNarrow(std::int64_t{c} + std::llrintl(std::sin(angle) * geometry.RingRadius));
   }
 }

@@ -2,7 +2,7 @@
 // HitTest.h: which circle a point on the board lies in.
 #pragma once
 
-#include "PuzzleState.h"
+#include "BoardGeometry.h"
 
 // True when point lies strictly inside the circle; no point, however far
 // away, can overflow the computation.

@@ -3,26 +3,25 @@
 // handlers that hand each event to the puzzle rules.
 #include "U_Hexlace.h"
 
-#include "BoardAccessible.h"
-#include "BoardDrawing.h"
-#include "BoardGeometry.h"
-#include "Dialogs.h"
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <vector>
+
+#include "Application.h"
 #include "HitTest.h"
 #include "HomePage.h"
-#include "Pause.h"
 #include "Shell.h"
 #include "icons/HexlaceIcon.xpm"
 
-TForm1* Form1 = nullptr;
-
-std::unique_ptr<TForm1> CreateMainWindow(TApplication& application) {
-  application.SetIcon(HexlaceIcon);
-  application.SetDesktopFileName("org.hexlace.Hexlace");
-  auto form = std::make_unique<TForm1>();
-  Form1 = form.get();
-  return form;
+std::unique_ptr<TForm1> CreateMainWindow(TRandomSource& random) {
+  QApplication::setWindowIcon(QIcon(QPixmap(HexlaceIcon)));
+  // Desktops (Wayland's app id among them) find the icon and name by it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.hexlace.Hexlace"));
+  return std::make_unique<TForm1>(random);
 }
 
+namespace {
 const std::vector<std::string> InstructionLines = {
     "Each circle in the diagram is connected to ",
     "several others by straight  lines.",
@@ -43,7 +42,6 @@ const std::vector<std::string> InstructionLines = {
     "can be displayed by clicking the lines below.  ",
 };
 
-namespace {
 constexpr QColor PaleYellow{255, 255, 221};
 
 // Arial, or a face with its metrics, at a height in pixels.
@@ -54,9 +52,11 @@ QFont ArialFont(int pixelHeight) {
 }
 }  // namespace
 
-TForm1::TForm1() : HomePage(HomePageFor(WebHomePage, QCoreApplication::applicationDirPath().toStdString())) {
-  SetCaption("Hexlace Puzzle");
-  SetBounds(192, 107, 784, 564);
+TForm1::TForm1(TRandomSource& random, TBoardView::TPauseFunction pause)
+    : HomePage(HomePageFor(WebHomePage, QCoreApplication::applicationDirPath().toStdString())) {
+  setWindowTitle(QStringLiteral("Hexlace Puzzle"));
+  move(192, 107);
+  resize(784, 564);
   QPalette colors = palette();
   colors.setColor(QPalette::Window, colors.color(QPalette::Button));
   setPalette(colors);
@@ -66,19 +66,12 @@ TForm1::TForm1() : HomePage(HomePageFor(WebHomePage, QCoreApplication::applicati
 
   Image1 = new TImage(this);
   Image1->setGeometry(24, 56, 401, 401);
-  // A screen reader's press on a circle selects it as a click would.
-  InstallBoardAccessible(Image1, Puzzle.State, [this](int circle) {
-    Application->Dispatch([this, circle] {
-      Puzzle.SelectCircle(circle);
-      AnnounceBoard(Image1);
-    });
-  });
 
   Label1 = new TLabel(this, "Click a solution below  to display a hint.", 472, 368);
-  Label1->SetFont(ArialFont(16));
+  Label1->setFont(ArialFont(16));
 
   Label2 = new TLabel(this, "Click a circle to select, then key a digit 1 through 6 to insert it.", 8, 24);
-  Label2->SetFont(ArialFont(16));
+  Label2->setFont(ArialFont(16));
 
   Label3 = new TLabel(this, "Give up? ", 472, 352);
 
@@ -117,6 +110,16 @@ TForm1::TForm1() : HomePage(HomePageFor(WebHomePage, QCoreApplication::applicati
   setTabOrder(Memo1, SolutionMemo);
   setTabOrder(SolutionMemo, ResetBtn);
 
+  Board = std::make_unique<TBoardView>(*Image1, *SolutionMemo, std::move(pause));
+  Puzzle = std::make_unique<TPuzzle>(*Board, random);
+  // A screen reader's press on a circle selects it as a click would.
+  Board->DescribeForScreenReaders(Puzzle->State(), [this](int circle) {
+    Application->Dispatch([this, circle] {
+      Puzzle->SelectCircle(circle);
+      Board->AnnounceChanges();
+    });
+  });
+
   OnActivate = [this](TObject* sender) { FormActivate(sender); };
   OnKeyPress = [this](TObject* sender, char& key) { KeyPress(sender, key); };
   Image1->OnClick = [this](TObject* sender) { Image1Click(sender); };
@@ -126,13 +129,13 @@ TForm1::TForm1() : HomePage(HomePageFor(WebHomePage, QCoreApplication::applicati
 }
 
 void TForm1::FormActivate(TObject*) {
-  Puzzle.FormActivate();
-  AnnounceBoard(Image1);
+  Puzzle->FormActivate();
+  Board->AnnounceChanges();
 }
 
 void TForm1::ResetBtnClick(TObject*) {
-  Puzzle.ResetBtnClick();
-  AnnounceBoard(Image1);
+  Puzzle->ResetBtnClick();
+  Board->AnnounceChanges();
 }
 
 // The position is the click's own, not the cursor's when the handler runs: a
@@ -141,37 +144,15 @@ void TForm1::Image1Click(TObject*) {
   const QPoint click = Image1->ClickPos();
   const TPoint point{click.x(), click.y()};
   for (int i = 1; i <= CircleCount; ++i)
-    if (InsideCircle(Puzzle.State.Centers[i], CircleRadius, point)) Puzzle.SelectCircle(i);
-  AnnounceBoard(Image1);
+    if (InsideCircle(Board->Geometry().Centers[i], CircleRadius, point)) Puzzle->SelectCircle(i);
+  Board->AnnounceChanges();
 }
 
 void TForm1::KeyPress(TObject*, char& Key) {
-  Puzzle.KeyPress(Key);
-  AnnounceBoard(Image1);
+  Puzzle->KeyPress(Key);
+  Board->AnnounceChanges();
 }
 
-void TForm1::SolutionMemoClick(TObject*) { Puzzle.SolutionMemoClick(SolutionMemo->CaretLine()); }
+void TForm1::SolutionMemoClick(TObject*) { Puzzle->SolutionMemoClick(SolutionMemo->CaretLine()); }
 
 void TForm1::StaticText1Click(TObject*) { OpenUrl(HomePage); }
-
-void TForm1::ClearSolutionList() { SolutionMemo->Clear(); }
-
-void TForm1::AddSolutionLine(const std::string& line) { SolutionMemo->Add(line); }
-
-void TForm1::DrawBoard() { ::DrawBoard(*Image1, Puzzle.State); }
-
-void TForm1::DrawCircle(int circle) { ::DrawCircle(*Image1, Puzzle.State, circle); }
-
-void TForm1::DrawSelectionRing(int circle) { ::DrawSelectionRing(*Image1, Puzzle.State, circle); }
-
-void TForm1::DrawCentredChar(int circle, char character) { ::DrawCentredChar(*Image1, Puzzle.State, circle, character); }
-
-void TForm1::ShowMessage(const std::string& text) { ::ShowMessage(text); }
-
-void TForm1::UpdateBoard() { Image1->Update(); }
-
-void TForm1::Pause(int milliseconds) { ::Pause(milliseconds); }
-
-void TForm1::SeedRandom() { Random.Randomize(); }
-
-int TForm1::RandomCircleIndex() { return Random.PickCircleIndex(); }

@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: MIT
-// U_Hexlace.h: the main window. It holds the controls and the puzzle, binds
-// every event to its handler and is the window side that the rules draw on.
+// U_Hexlace.h: the main window as a form description: its controls, their
+// looks, and every event bound to its handler, which hands the event to the
+// puzzle rules and lets the board view tell screen readers of the change.
 #pragma once
 
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "Application.h"
+#include "BoardView.h"
 #include "Controls.h"
 #include "Form.h"
 #include "Image.h"
 #include "Memo.h"
+#include "Pause.h"
 #include "Puzzle.h"
-#include "RandomGenerator.h"
+#include "RandomSource.h"
 
-extern const std::vector<std::string> InstructionLines;
-
-class TForm1 : public TForm, protected TPuzzleView {
+class TForm1 : public TForm {
  public:
-  TForm1();
+  // random makes the hint picks; pause holds the game while a hint shows.
+  explicit TForm1(TRandomSource& random, TBoardView::TPauseFunction pause = ::Pause);
 
   TImage* Image1;
   TLabel* Label1;
@@ -37,29 +37,13 @@ class TForm1 : public TForm, protected TPuzzleView {
   void KeyPress(TObject* Sender, char& Key);
   void StaticText1Click(TObject* Sender);
 
-  TPuzzle Puzzle{*this};
   // The page the credit line opens.
   const std::string HomePage;
-
- protected:
-  void ClearSolutionList() override;
-  void AddSolutionLine(const std::string& line) override;
-  void DrawBoard() override;
-  void DrawCircle(int circle) override;
-  void DrawSelectionRing(int circle) override;
-  void DrawCentredChar(int circle, char character) override;
-  void ShowMessage(const std::string& text) override;
-  void UpdateBoard() override;
-  void Pause(int milliseconds) override;
-  void SeedRandom() override;
-  int RandomCircleIndex() override;
-
- private:
-  TRandomGenerator Random;
+  // Made once the controls that they draw on exist.
+  std::unique_ptr<TBoardView> Board;
+  std::unique_ptr<TPuzzle> Puzzle;
 };
 
-extern TForm1* Form1;
-
 // The program's one main window, made as the program entry makes it, with
-// the application's icon and desktop id set; Form1 points to it.
-std::unique_ptr<TForm1> CreateMainWindow(TApplication& application);
+// the application's icon and desktop id set.
+std::unique_ptr<TForm1> CreateMainWindow(TRandomSource& random);

@@ -27,8 +27,8 @@ TEST_F(GameE2E, WindowAppearsWithItsTitleSizeAndDrawnBoard) {
   const QImage board = Board();
   for (int k = 0; k <= 400; k += 20) EXPECT_TRUE(IsDark(board.pixel(k, 0)) && IsDark(board.pixel(0, k)));
   for (int i = 1; i <= 6; ++i) {
-    EXPECT_TRUE(IsWhite(board.pixel(Centers[i].x, Centers[i].y))) << i;
-    EXPECT_TRUE(IsDark(board.pixel(Centers[i].x - 25, Centers[i].y))) << i;
+    EXPECT_TRUE(IsWhite(board.pixel(TableCenters[i].x, TableCenters[i].y))) << i;
+    EXPECT_TRUE(IsDark(board.pixel(TableCenters[i].x - 25, TableCenters[i].y))) << i;
   }
   EXPECT_TRUE(IsDark(board.pixel(200, 200)));  // lines 1-4 and 3-6 cross at the centre
   EXPECT_EQ(X.IconSizes(Window), std::vector<QSize>{QSize(32, 32)});

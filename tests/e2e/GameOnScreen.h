@@ -11,9 +11,8 @@
 
 #include "BoardReader.h"
 #include "HomePage.h"
+#include "TableCenters.h"
 #include "XSession.h"
-
-inline const TPoint Centers[7] = {{}, {370, 200}, {285, 53}, {115, 53}, {30, 200}, {115, 347}, {285, 347}};
 
 // The page that the game's credit line opens, found from the game's binary.
 inline std::string GamesHomePage() {
@@ -31,12 +30,12 @@ class TGameOnScreen : public testing::Test {
   }
 
   QImage Board() { return X.Screenshot(QRect(BoardPos, QSize(401, 401))); }
-  std::string Shown() { return Reader.Shown(Board(), [](int circle) { return Centers[circle]; }); }
-  bool Ringed(int circle) { return Reader.HasRing(Board(), Centers[circle]); }
+  std::string Shown() { return Reader.Shown(Board(), [](int circle) { return TableCenters[circle]; }); }
+  bool Ringed(int circle) { return Reader.HasRing(Board(), TableCenters[circle]); }
   void ClickAt(QPoint screen, int button = 1) {
     X.Xdotool({"mousemove", std::to_string(screen.x()), std::to_string(screen.y()), "click", std::to_string(button)});
   }
-  void ClickCircle(int circle) { ClickAt(BoardPos + QPoint(Centers[circle].x, Centers[circle].y)); }
+  void ClickCircle(int circle) { ClickAt(BoardPos + QPoint(TableCenters[circle].x, TableCenters[circle].y)); }
   void Key(const std::string& key) { X.Xdotool({"key", key}); }
   bool ShowsEventually(const std::string& digits) {
     return TXSession::WaitUntil([&] { return Shown() == digits; });

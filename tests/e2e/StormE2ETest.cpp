@@ -17,17 +17,13 @@
 #include <random>
 
 #include "GameOnScreen.h"
+#include "Setting.h"
 
 // Last, after every Qt header: Xlib defines macros such as Status and None.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
 namespace {
-std::uint64_t Setting(const char* name, std::uint64_t fallback) {
-  const char* text = std::getenv(name);
-  return text ? std::strtoull(text, nullptr, 10) : fallback;
-}
-
 // Input as a keyboard and a mouse give it, through the XTest extension.
 class TFakeInput {
  public:
@@ -86,7 +82,7 @@ TEST_F(StormE2E, ThousandsOfRealEventsNeverEndTheGame) {
     return WindowPos + at;
   };
   auto onBoard = [&] {
-    const TPoint c = Centers[1 + below(6)];
+    const TPoint c = TableCenters[1 + below(6)];
     return BoardPos + QPoint(c.x - 26 + below(53), c.y - 26 + below(53));
   };
   static const char* const digits[] = {"1", "2", "3", "4", "5", "6"};

@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "BoardReader.h"
+#include "TableCenters.h"
 #include "XSession.h"
 
 namespace {
-const TPoint Centers[7] = {{}, {370, 200}, {285, 53}, {115, 53}, {30, 200}, {115, 347}, {285, 347}};
 const char* const Socket = "wayland-hexlace";
 
 class WaylandE2E : public testing::Test {
@@ -49,13 +49,13 @@ class WaylandE2E : public testing::Test {
   }
 
   QImage Board() { return X.Screenshot(QRect(BoardPos, QSize(401, 401))); }
-  std::string Shown() { return Reader.Shown(Board(), [](int circle) { return Centers[circle]; }); }
+  std::string Shown() { return Reader.Shown(Board(), [](int circle) { return TableCenters[circle]; }); }
   // Clicks once the compositor shows the pointer over the circle, so that
   // the click goes to the surface under it.
   void ClickCircle(int circle) {
-    const QPoint at = BoardPos + QPoint(Centers[circle].x, Centers[circle].y);
+    const QPoint at = BoardPos + QPoint(TableCenters[circle].x, TableCenters[circle].y);
     X.Xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())});
-    ASSERT_TRUE(TXSession::WaitUntil([&] { return Reader.Content(Board(), Centers[circle]) == TBoardReader::Unreadable; }));
+    ASSERT_TRUE(TXSession::WaitUntil([&] { return Reader.Content(Board(), TableCenters[circle]) == TBoardReader::Unreadable; }));
     X.Xdotool({"click", "1"});
     PointerAway();
   }
@@ -84,19 +84,19 @@ class WaylandE2E : public testing::Test {
 TEST_F(WaylandE2E, StartsOnceTakesClicksAndDigitsAndShowsItsMessageBoxes) {
   ASSERT_TRUE(TXSession::WaitUntil([&] { return Shown() == "000000"; }));
   ClickCircle(2);
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return Reader.HasRing(Board(), Centers[2]); }));
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return Reader.HasRing(Board(), TableCenters[2]); }));
   X.Xdotool({"key", "5"});
   ASSERT_TRUE(TXSession::WaitUntil([&] { return Shown() == "050000"; }));
 
   ClickCircle(1);
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return Reader.HasRing(Board(), Centers[1]); }));
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return Reader.HasRing(Board(), TableCenters[1]); }));
   // A box covers thousands of pixels; a blinking caret, a few.
   const QImage before = X.Screenshot();
   X.Xdotool({"key", "4"});  // refused: 4 next to the 5
   EXPECT_TRUE(TXSession::WaitUntil([&] { return ChangedAround(before) > 2000; })) << "no message box showed";
   X.Xdotool({"key", "Return"});
   EXPECT_TRUE(TXSession::WaitUntil([&] { return ChangedAround(before) < 200; })) << "the message box stayed";
-  EXPECT_TRUE(Reader.HasRing(Board(), Centers[1]));
+  EXPECT_TRUE(Reader.HasRing(Board(), TableCenters[1]));
   // Weston does not hand the keyboard back to the game when the box goes;
   // a click on the still selected circle does.
   ClickCircle(1);

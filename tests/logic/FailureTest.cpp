@@ -27,9 +27,9 @@ class TFailingView : public TRecordingView {
     Check("DrawBoard");
     TRecordingView::DrawBoard();
   }
-  void DrawCircle(int circle) override {
+  void DrawCircle(int circle, int digit) override {
     Check("Circle " + std::to_string(circle));
-    TRecordingView::DrawCircle(circle);
+    TRecordingView::DrawCircle(circle, digit);
   }
   void DrawSelectionRing(int circle) override {
     Check("Ring");
@@ -72,7 +72,7 @@ TEST(Failure, AnErrorInAnyEventRestoresTheStateAndRedrawsIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     TFailingView view;
-    TPuzzle puzzle(view);
+    TPuzzle puzzle(view, view);
     puzzle.FormActivate();
     view.Picks.assign(12, 2);
     puzzle.SolutionMemoClick(1);
@@ -80,16 +80,17 @@ TEST(Failure, AnErrorInAnyEventRestoresTheStateAndRedrawsIt) {
     char key = '1';
     puzzle.KeyPress(key);  // circle 1 holds 1
     puzzle.SelectCircle(5);  // selected and empty
-    const TPuzzleState before = puzzle.State;
+    const TPuzzleState before = puzzle.State();
     view.Calls.clear();
 
     view.FailOn = c.FailOn;
     EXPECT_THROW(c.Event(puzzle), ERangeError);
 
-    EXPECT_EQ(puzzle.State.Digits, before.Digits);
-    EXPECT_EQ(puzzle.State.Selected, before.Selected);
-    EXPECT_EQ(puzzle.State.Solutions, before.Solutions);
-    EXPECT_EQ(puzzle.State.HintCounts, before.HintCounts);
+    EXPECT_EQ(puzzle.State().Digits, before.Digits);
+    EXPECT_EQ(puzzle.State().Selected, before.Selected);
+    EXPECT_EQ(puzzle.State().Solutions, before.Solutions);
+    EXPECT_EQ(puzzle.State().HintCounts, before.HintCounts);
+    EXPECT_EQ(view.Shown, before.Digits);
     const std::vector<std::string> redraw = {"DrawBoard", "Circle 1", "Circle 2", "Circle 3",
                                              "Circle 4",  "Circle 5", "Circle 6", "Ring 5"};
     ASSERT_GE(view.Calls.size(), redraw.size());

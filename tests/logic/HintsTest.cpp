@@ -14,7 +14,7 @@ using Calls = std::vector<std::string>;
 
 struct Board {
   TRecordingView View;
-  TPuzzle Puzzle{View};
+  TPuzzle Puzzle{View, View};
   Board() { Puzzle.FormActivate(); }
   // Clicks line with picks answered by 0 (circle 1); returns the chars drawn.
   int HintPicks(int line) {
@@ -35,8 +35,8 @@ TEST(Hints, CounterGrowsToSixPerLineIndependently) {
       {7, 4},  // and so does anything further below
   };
   for (auto [line, picks] : clicks) EXPECT_EQ(board.HintPicks(line), picks) << "line " << line;
-  EXPECT_EQ(board.Puzzle.State.HintCounts[0], 6);
-  EXPECT_EQ(board.Puzzle.State.HintCounts[1], 4);
+  EXPECT_EQ(board.Puzzle.State().HintCounts[0], 6);
+  EXPECT_EQ(board.Puzzle.State().HintCounts[1], 4);
   board.Puzzle.ResetBtnClick();
   EXPECT_EQ(board.HintPicks(0), 1);
 }
@@ -54,13 +54,13 @@ TEST(Hints, DrawsTheSolutionsDigitsAtThePicksThenGivesTheBoardBack) {
   EXPECT_EQ(board.View.Calls,
             (Calls{"DrawBoard", "Char 2 3", "Char 5 2", "Char 2 3", "Update", "Pause 1000", "DrawBoard", "Circle 1",
                    "Circle 2", "Circle 3", "Circle 4", "Circle 5", "Circle 6", "Ring 6"}));
-  EXPECT_EQ(board.Puzzle.State.Digits[2], 5);
-  EXPECT_EQ(board.Puzzle.State.Selected, 6);
+  EXPECT_EQ(board.Puzzle.State().Digits[2], 5);
+  EXPECT_EQ(board.Puzzle.State().Selected, 6);
 }
 
 TEST(Hints, BeforeStartupAClickIsARangeError) {
   TRecordingView view;
-  TPuzzle puzzle(view);
+  TPuzzle puzzle(view, view);
   EXPECT_THROW(puzzle.SolutionMemoClick(0), ERangeError);
 }
 

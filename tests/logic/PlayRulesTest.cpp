@@ -17,13 +17,16 @@ using Calls = std::vector<std::string>;
 
 struct Board {
   TRecordingView View;
-  TPuzzle Puzzle{View};
+  TPuzzle Puzzle{View, View};
   Board() {
     Puzzle.FormActivate();
     View.Calls.clear();
   }
   void Place(std::array<int, 7> digits) {
-    for (int i = 1; i <= 6; ++i) Puzzle.State.Digits[i] = digits[i];
+    TPuzzleState placed = Puzzle.State();
+    for (int i = 1; i <= 6; ++i) placed.Digits[i] = digits[i];
+    Puzzle.Restore(placed);
+    View.Calls.clear();
   }
   void Type(char key) {
     Puzzle.KeyPress(key);
@@ -31,7 +34,7 @@ struct Board {
   }
   std::array<int, 7> Digits() const {
     std::array<int, 7> d{};
-    for (int i = 1; i <= 6; ++i) d[i] = Puzzle.State.Digits[i];
+    for (int i = 1; i <= 6; ++i) d[i] = Puzzle.State().Digits[i];
     return d;
   }
 };
@@ -69,7 +72,7 @@ TEST(Selection, FollowsTheStateTable) {
       board.Type(what);
     EXPECT_EQ(board.View.Calls, step.Drawn) << step.Event;
     EXPECT_EQ(board.Digits(), step.Digits) << step.Event;
-    EXPECT_EQ(board.Puzzle.State.Selected, step.Selected) << step.Event;
+    EXPECT_EQ(board.Puzzle.State().Selected, step.Selected) << step.Event;
   }
 }
 
@@ -114,12 +117,12 @@ TEST(TryInsert, RefusesAndAcceptsByTheLines) {
     EXPECT_EQ(board.Digits(), c.After) << c.Name;
     if (c.Message.empty()) {
       EXPECT_TRUE(board.View.Messages.empty()) << c.Name;
-      EXPECT_EQ(board.Puzzle.State.Selected, 0) << c.Name;
+      EXPECT_EQ(board.Puzzle.State().Selected, 0) << c.Name;
       EXPECT_EQ(board.View.Calls.size(), 6u) << c.Name;
     } else {
       EXPECT_EQ(board.View.Calls, Calls{"Message"}) << c.Name;  // a refusal draws nothing
       EXPECT_EQ(board.View.Messages, std::vector<std::string>{c.Message}) << c.Name;
-      EXPECT_EQ(board.Puzzle.State.Selected, c.Circle) << c.Name;
+      EXPECT_EQ(board.Puzzle.State().Selected, c.Circle) << c.Name;
     }
   }
 }
@@ -129,10 +132,10 @@ TEST(TryInsert, AfterARefusalAnAllowedDigitIsAcceptedWithoutAnotherClick) {
   board.Place({0, 0, 5, 0, 0, 0, 0});
   board.Puzzle.SelectCircle(1);
   board.Type('4');
-  ASSERT_EQ(board.Puzzle.State.Selected, 1);
+  ASSERT_EQ(board.Puzzle.State().Selected, 1);
   board.Type('1');
   EXPECT_EQ(board.Digits(), (std::array<int, 7>{0, 1, 5, 0, 0, 0, 0}));
-  EXPECT_EQ(board.Puzzle.State.Selected, 0);
+  EXPECT_EQ(board.Puzzle.State().Selected, 0);
 }
 
 TEST(TryInsert, SixthDigitOfASolutionRedrawsAllThenCongratulates) {
@@ -145,10 +148,10 @@ TEST(TryInsert, SixthDigitOfASolutionRedrawsAllThenCongratulates) {
   }
   EXPECT_EQ(board.View.Calls, (Calls{"Circle 1", "Circle 2", "Circle 3", "Circle 4", "Circle 5", "Circle 6", "Message"}));
   EXPECT_EQ(board.View.Messages, std::vector<std::string>{"Congratulations\rYou solved it!!!"});
-  EXPECT_EQ(board.Puzzle.State.Selected, 0);
+  EXPECT_EQ(board.Puzzle.State().Selected, 0);
   // A solved board can be taken apart again.
   board.Puzzle.SelectCircle(4);
-  EXPECT_EQ(board.Puzzle.State.Digits[4], 0);
+  EXPECT_EQ(board.Puzzle.State().Digits[4], 0);
 }
 
 // Every placement entered in every order: only the two solutions ever fill
@@ -166,7 +169,7 @@ TEST(TryInsert, OnlyTheTwoSolutionsCanFillTheBoard) {
       for (int circle : order) {
         board.Puzzle.SelectCircle(circle);
         board.Type(static_cast<char>('0' + placement[circle - 1]));
-        ExpectInvariants(board.Puzzle.State, "entering");
+        ExpectInvariants(board.Puzzle.State(), "entering");
       }
       if (!board.View.Messages.empty() && board.View.Messages.back().starts_with("Congratulations")) {
         std::string digits;
@@ -192,7 +195,13 @@ TEST(TryInsert, InvariantsHoldOverRandomPlay) {
       default:
         board.Type(static_cast<char>('0' + random() % 8));
     }
-    ExpectInvariants(board.Puzzle.State, "event " + std::to_string(event));
+    const TPuzzleState& state = board.Puzzle.State();
+    ExpectInvariants(state, "event " + std::to_string(event));
+    // The board tells the truth; the ring hides what the selected circle shows.
+    for (int i = 1; i <= 6; ++i) {
+      if (i == state.Selected) continue;
+      ASSERT_EQ(board.View.Shown[i], state.Digits[i]) << "event " << event << ", circle " << i;
+    }
   }
 }
 }  // namespace

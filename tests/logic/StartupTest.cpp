@@ -71,24 +71,24 @@ TEST(Search, TestsAll720PlacementsInOrderWithoutPruning) {
 
 TEST(Startup, BuildsTheStartingStateInOrder) {
   TRecordingView view;
-  TPuzzle puzzle(view);
+  TPuzzle puzzle(view, view);
   puzzle.FormActivate();
 
   EXPECT_EQ(view.Calls, StartupCalls);
-  ASSERT_EQ(puzzle.State.Solutions.Length(), 2);
-  EXPECT_EQ(puzzle.State.Solutions[0], "146352");
-  EXPECT_EQ(puzzle.State.Solutions[1], "631425");
-  ASSERT_EQ(puzzle.State.HintCounts.Length(), 2);
-  EXPECT_EQ(puzzle.State.HintCounts[0], 0);
-  EXPECT_EQ(puzzle.State.HintCounts[1], 0);
-  for (int i = 1; i <= 6; ++i) EXPECT_EQ(puzzle.State.Digits[i], 0);
-  EXPECT_EQ(puzzle.State.Selected, 0);
+  ASSERT_EQ(puzzle.State().Solutions.Length(), 2);
+  EXPECT_EQ(puzzle.State().Solutions[0], "146352");
+  EXPECT_EQ(puzzle.State().Solutions[1], "631425");
+  ASSERT_EQ(puzzle.State().HintCounts.Length(), 2);
+  EXPECT_EQ(puzzle.State().HintCounts[0], 0);
+  EXPECT_EQ(puzzle.State().HintCounts[1], 0);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(puzzle.State().Digits[i], 0);
+  EXPECT_EQ(puzzle.State().Selected, 0);
   EXPECT_EQ(AsDigits(Placement), "000000");
 }
 
 TEST(Startup, SecondRunRebuildsTheSameState) {
   TRecordingView view;
-  TPuzzle puzzle(view);
+  TPuzzle puzzle(view, view);
   puzzle.FormActivate();
   view.Picks = {0, 1};
   puzzle.SolutionMemoClick(0);
@@ -97,21 +97,21 @@ TEST(Startup, SecondRunRebuildsTheSameState) {
   puzzle.KeyPress(key);
   const TPuzzleState first = [&] {
     TRecordingView fresh;
-    TPuzzle other(fresh);
+    TPuzzle other(fresh, fresh);
     other.FormActivate();
-    return other.State;
+    return other.State();
   }();
   view.Calls.clear();
   puzzle.FormActivate();
   EXPECT_EQ(view.Calls, StartupCalls);  // two lines, not four
-  EXPECT_EQ(puzzle.State.Solutions, first.Solutions);
-  EXPECT_EQ(puzzle.State.HintCounts, first.HintCounts);
-  EXPECT_EQ(puzzle.State.Digits, first.Digits);
+  EXPECT_EQ(puzzle.State().Solutions, first.Solutions);
+  EXPECT_EQ(puzzle.State().HintCounts, first.HintCounts);
+  EXPECT_EQ(puzzle.State().Digits, first.Digits);
 }
 
 TEST(Reset, AfterHintsZeroesCountersKeepsSolutionsAndEmptiesBoard) {
   TRecordingView view;
-  TPuzzle puzzle(view);
+  TPuzzle puzzle(view, view);
   puzzle.FormActivate();
   view.Picks = {0, 0, 1, 2, 3, 4};
   puzzle.SolutionMemoClick(0);
@@ -121,31 +121,31 @@ TEST(Reset, AfterHintsZeroesCountersKeepsSolutionsAndEmptiesBoard) {
   char key = '2';
   puzzle.KeyPress(key);
   puzzle.SelectCircle(5);
-  ASSERT_EQ(puzzle.State.HintCounts[0], 2);
+  ASSERT_EQ(puzzle.State().HintCounts[0], 2);
   view.Calls.clear();
 
   puzzle.ResetBtnClick();
 
   EXPECT_EQ(view.Calls, std::vector<std::string>{"DrawBoard"});
-  EXPECT_EQ(puzzle.State.HintCounts[0], 0);
-  EXPECT_EQ(puzzle.State.HintCounts[1], 0);
-  EXPECT_EQ(puzzle.State.Solutions[0], "146352");
-  EXPECT_EQ(puzzle.State.Solutions[1], "631425");
-  for (int i = 1; i <= 6; ++i) EXPECT_EQ(puzzle.State.Digits[i], 0);
+  EXPECT_EQ(puzzle.State().HintCounts[0], 0);
+  EXPECT_EQ(puzzle.State().HintCounts[1], 0);
+  EXPECT_EQ(puzzle.State().Solutions[0], "146352");
+  EXPECT_EQ(puzzle.State().Solutions[1], "631425");
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(puzzle.State().Digits[i], 0);
   // Nothing is marked after Reset, so a digit key goes nowhere.
-  EXPECT_EQ(puzzle.State.Selected, 0);
+  EXPECT_EQ(puzzle.State().Selected, 0);
   key = '4';
   puzzle.KeyPress(key);
-  EXPECT_EQ(puzzle.State.Digits[5], 0);
+  EXPECT_EQ(puzzle.State().Digits[5], 0);
 }
 
 TEST(Reset, BeforeStartupOnlyEmptiesAndDraws) {
   TRecordingView view;
-  TPuzzle puzzle(view);
+  TPuzzle puzzle(view, view);
   puzzle.ResetBtnClick();
   EXPECT_EQ(view.Calls, std::vector<std::string>{"DrawBoard"});
-  EXPECT_EQ(puzzle.State.HintCounts.Length(), 0);
-  EXPECT_EQ(puzzle.State.Solutions.Length(), 0);
+  EXPECT_EQ(puzzle.State().HintCounts.Length(), 0);
+  EXPECT_EQ(puzzle.State().Solutions.Length(), 0);
 }
 
 TEST(Checked, IndexOutsideItsRangeRaisesRangeError) {

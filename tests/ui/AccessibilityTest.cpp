@@ -19,7 +19,7 @@ std::vector<QString> CircleNames(QAccessibleInterface* board) {
 
 TEST(Accessibility, EveryControlHasAName) {
   TFormHarness h;
-  TTestForm1& f = h.Form();
+  TForm1& f = h.Form();
   for (QWidget* control : std::initializer_list<QWidget*>{f.Image1, f.Label1, f.Label2, f.Label3, f.Memo1,
                                                           f.SolutionMemo, f.ResetBtn, f.StaticText1})
     EXPECT_FALSE(Name(QAccessible::queryAccessibleInterface(control)).isEmpty()) << control->metaObject()->className();
@@ -59,8 +59,8 @@ TEST(Accessibility, PressingACircleSelectsItAsAClickWould) {
   ASSERT_NE(press, nullptr);
   ASSERT_EQ(press->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
   press->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(h.Form().Puzzle.State.Selected, 3);
-  EXPECT_EQ(h.Form().Puzzle.State.Digits[3], 0);  // emptied, as a click empties it
+  EXPECT_EQ(h.Form().Puzzle->State().Selected, 3);
+  EXPECT_EQ(h.Form().Puzzle->State().Digits[3], 0);  // emptied, as a click empties it
   EXPECT_TRUE(h.Reader.HasRing(h.Board(), h.Center(3)));
   EXPECT_EQ(Name(board->child(2)), "Circle 3: empty, selected");
 }

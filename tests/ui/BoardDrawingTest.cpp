@@ -9,16 +9,15 @@
 #include "BoardReader.h"
 #include "Connections.h"
 #include "HitTest.h"
+#include "TableCenters.h"
 
 namespace {
-const TPoint TableCenters[7] = {{}, {370, 200}, {285, 53}, {115, 53}, {30, 200}, {115, 347}, {285, 347}};
-
 struct Board {
   TImage Image{nullptr};
-  TPuzzleState State;
+  TBoardGeometry Geometry;
   Board() {
     Image.resize(401, 401);
-    DrawBoard(Image, State);
+    DrawBoard(Image, Geometry);
   }
   const QImage& Pixels() const { return Image.Picture(); }
   bool Dark(double x, double y) const { return IsDark(Pixels().pixel(int(std::lround(x)), int(std::lround(y)))); }
@@ -26,11 +25,11 @@ struct Board {
 
 TEST(BoardDrawing, CentersAndHalfSizesAreThoseOfTheTable) {
   Board board;
-  EXPECT_EQ(board.State.RingRadius, 170);
-  for (int i = 1; i <= 6; ++i) EXPECT_EQ(board.State.Centers[i], TableCenters[i]) << "circle " << i;
+  EXPECT_EQ(board.Geometry.RingRadius, 170);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(board.Geometry.Centers[i], TableCenters[i]) << "circle " << i;
   // DejaVu Sans bold at 21 pixels: "4" is 15 x 25.
-  EXPECT_EQ(board.State.TextHalfWidth, 7);
-  EXPECT_EQ(board.State.TextHalfHeight, 12);
+  EXPECT_EQ(board.Geometry.TextHalfWidth, 7);
+  EXPECT_EQ(board.Geometry.TextHalfHeight, 12);
   EXPECT_EQ(board.Pixels().size(), QSize(401, 401));
 }
 
@@ -47,7 +46,7 @@ TEST(BoardDrawing, FrameOnTheOutermostPixelsAndWhiteInside) {
 TEST(BoardDrawing, CirclesAreWhiteInsideWithABlackOutlineAndNoLineInside) {
   Board board;
   for (int i = 1; i <= 6; ++i) {
-    const TPoint c = board.State.Centers[i];
+    const TPoint c = board.Geometry.Centers[i];
     // The 50-pixel box x-25..x+24 has its middle at x-0.5.
     for (int y = c.y - 25; y <= c.y + 24; ++y)
       for (int x = c.x - 25; x <= c.x + 24; ++x)
@@ -62,7 +61,7 @@ TEST(BoardDrawing, CirclesAreWhiteInsideWithABlackOutlineAndNoLineInside) {
 TEST(BoardDrawing, TheTenLinesAndNothingBetweenCircles1And6) {
   Board board;
   for (const TConnection& line : Connections) {
-    const TPoint a = board.State.Centers[line.From], b = board.State.Centers[line.To];
+    const TPoint a = board.Geometry.Centers[line.From], b = board.Geometry.Centers[line.To];
     // Every point of the line between the two outlines is drawn, to a pixel.
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     for (double t = 30 / length; t < 1 - 30 / length; t += 0.01) {
@@ -80,9 +79,8 @@ TEST(BoardDrawing, TheTenLinesAndNothingBetweenCircles1And6) {
 TEST(BoardDrawing, CircleWithADigitTheRingAndAnEmptyCircle) {
   Board board;
   const TBoardReader reader;
-  const TPoint c = board.State.Centers[3];
-  board.State.Digits[3] = 4;
-  DrawCircle(board.Image, board.State, 3);
+  const TPoint c = board.Geometry.Centers[3];
+  DrawCircle(board.Image, board.Geometry, 3, 4);
   EXPECT_EQ(reader.Content(board.Pixels(), c), 4);
   // The glyph is dark and centred: its dark pixels balance around the centre.
   int left = 1000, right = -1, top = 1000, bottom = -1;
@@ -95,13 +93,12 @@ TEST(BoardDrawing, CircleWithADigitTheRingAndAnEmptyCircle) {
   EXPECT_NEAR((top + bottom) / 2.0, c.y, 3.5);
   EXPECT_GT(bottom - top, 10);
 
-  DrawSelectionRing(board.Image, board.State, 3);
+  DrawSelectionRing(board.Image, board.Geometry, 3);
   EXPECT_TRUE(reader.HasRing(board.Pixels(), c));
   EXPECT_EQ(reader.Content(board.Pixels(), c), 0);  // the ring hides the digit
   EXPECT_EQ(board.Image.Canvas().PenWidthNow(), 1);
 
-  board.State.Digits[3] = 0;
-  DrawCircle(board.Image, board.State, 3);
+  DrawCircle(board.Image, board.Geometry, 3, 0);
   EXPECT_FALSE(reader.HasRing(board.Pixels(), c));
   const QImage fresh = Board().Pixels();
   EXPECT_EQ(board.Pixels(), fresh);  // a clean white circle, as at the start
@@ -111,33 +108,32 @@ TEST(BoardDrawing, CircleWithADigitTheRingAndAnEmptyCircle) {
 TEST(BoardDrawing, TheSelectionRingIsSolidAllRound) {
   Board board;
   for (int i = 1; i <= 6; ++i) {
-    DrawSelectionRing(board.Image, board.State, i);
-    EXPECT_EQ(TBoardReader::RingHoles(board.Pixels(), board.State.Centers[i]), std::vector<QPoint>{}) << i;
+    DrawSelectionRing(board.Image, board.Geometry, i);
+    EXPECT_EQ(TBoardReader::RingHoles(board.Pixels(), board.Geometry.Centers[i]), std::vector<QPoint>{}) << i;
   }
 }
 
 TEST(BoardDrawing, DrawBoardWipesDigitsAndRingAndRepeatsExactly) {
   Board board;
   const QImage first = board.Pixels().copy();
-  const TPuzzleState geometry = board.State;
-  board.State.Digits[1] = 2;
-  DrawCircle(board.Image, board.State, 1);
-  DrawSelectionRing(board.Image, board.State, 5);
-  DrawCentredChar(board.Image, board.State, 6, '3');
+  const TBoardGeometry geometry = board.Geometry;
+  DrawCircle(board.Image, board.Geometry, 1, 2);
+  DrawSelectionRing(board.Image, board.Geometry, 5);
+  DrawCentredChar(board.Image, board.Geometry, 6, '3');
   ASSERT_NE(board.Pixels(), first);
-  DrawBoard(board.Image, board.State);
+  DrawBoard(board.Image, board.Geometry);
   EXPECT_EQ(board.Pixels(), first);
-  EXPECT_EQ(board.State.Centers, geometry.Centers);
-  EXPECT_EQ(board.State.TextHalfWidth, geometry.TextHalfWidth);
-  EXPECT_EQ(board.State.TextHalfHeight, geometry.TextHalfHeight);
+  EXPECT_EQ(board.Geometry.Centers, geometry.Centers);
+  EXPECT_EQ(board.Geometry.TextHalfWidth, geometry.TextHalfWidth);
+  EXPECT_EQ(board.Geometry.TextHalfHeight, geometry.TextHalfHeight);
 }
 
 TEST(BoardDrawing, HintCharacterShowsOnItsCellAndKeepsTheOutline) {
   Board board;
   const TBoardReader reader;
-  DrawCentredChar(board.Image, board.State, 2, '6');
-  EXPECT_EQ(reader.Content(board.Pixels(), board.State.Centers[2]), 6);
-  EXPECT_TRUE(board.Dark(board.State.Centers[2].x - 25, board.State.Centers[2].y));
+  DrawCentredChar(board.Image, board.Geometry, 2, '6');
+  EXPECT_EQ(reader.Content(board.Pixels(), board.Geometry.Centers[2]), 6);
+  EXPECT_TRUE(board.Dark(board.Geometry.Centers[2].x - 25, board.Geometry.Centers[2].y));
 }
 
 TEST(HitTest, PointsOnAndAroundTheCircles) {
@@ -154,7 +150,7 @@ TEST(HitTest, PointsOnAndAroundTheCircles) {
   for (const Case& c : cases) {
     int hit = 0;
     for (int i = 1; i <= 6; ++i)
-      if (InsideCircle(board.State.Centers[i], CircleRadius, c.Point)) hit = hit == 0 ? i : -1;
+      if (InsideCircle(board.Geometry.Centers[i], CircleRadius, c.Point)) hit = hit == 0 ? i : -1;
     EXPECT_EQ(hit, c.Circle) << c.Point.x << "," << c.Point.y;
   }
   // Far-away points cannot overflow.
@@ -163,7 +159,7 @@ TEST(HitTest, PointsOnAndAroundTheCircles) {
 }
 
 TEST(BoardGeometry, CentreSumThatDoesNotFit32BitsIsAnOverflow) {
-  TPuzzleState state;
-  EXPECT_THROW(ComputeCenters(INT32_MIN, state), EIntOverflow);
+  TBoardGeometry geometry;
+  EXPECT_THROW(ComputeCenters(INT32_MIN, geometry), EIntOverflow);
 }
 }  // namespace

@@ -27,7 +27,7 @@ struct Control {
 
 TEST(MainWindow, ControlsStandWhereTheFormPutsThem) {
   TFormHarness h;
-  TTestForm1& f = h.Form();
+  TForm1& f = h.Form();
   const std::string Credit = CreditLine(CreditSetting, f.HomePage);
   EXPECT_EQ(f.windowTitle(), "Hexlace Puzzle");
   EXPECT_EQ(f.frameGeometry().topLeft(), QPoint(192, 107));
@@ -113,7 +113,7 @@ TEST(MainWindow, InstructionsAreTheSeventeenLinesExactly) {
 
 TEST(MainWindow, TabCyclesTheThreeTabStops) {
   TFormHarness h;
-  TTestForm1& f = h.Form();
+  TForm1& f = h.Form();
   EXPECT_EQ(QApplication::focusWidget(), f.Memo1);  // the first tab stop on activation
   const std::vector<QWidget*> cycle = {f.SolutionMemo, f.ResetBtn, f.Memo1, f.SolutionMemo};
   for (QWidget* next : cycle) {
@@ -128,7 +128,7 @@ TEST(MainWindow, TabCyclesTheThreeTabStops) {
 
 TEST(MainWindow, NothingTypedReachesEitherMemoButDeleteStillDeletes) {
   TFormHarness h;
-  TTestForm1& f = h.Form();
+  TForm1& f = h.Form();
   QApplication::clipboard()->setText("pasted");
   for (TMemo* memo : {f.Memo1, f.SolutionMemo}) {
     SCOPED_TRACE(memo == f.Memo1 ? "Memo1" : "SolutionMemo");
@@ -153,7 +153,7 @@ TEST(MainWindow, NothingTypedReachesEitherMemoButDeleteStillDeletes) {
 
 TEST(MainWindow, DigitsReachTheGameWhereverTheFocusIsAndFromAnInputMethod) {
   TFormHarness h;
-  TTestForm1& f = h.Form();
+  TForm1& f = h.Form();
   f.ResetBtn->setFocus();
   h.ClickCircle(2);
   QTest::keyClick(f.ResetBtn, '3');
@@ -171,12 +171,12 @@ TEST(MainWindow, SpaceStillPressesTheFocusedResetButton) {
   h.Form().ResetBtn->setFocus();
   QTest::keyClick(h.Form().ResetBtn, Qt::Key_Space);
   EXPECT_EQ(h.ShownDigits(), "000000");
-  EXPECT_EQ(h.Form().Puzzle.State.Digits[2], 0);
+  EXPECT_EQ(h.Form().Puzzle->State().Digits[2], 0);
 }
 
 TEST(MainWindow, StartupRunsOnceAcrossMessageBoxesAndReactivation) {
   TFormHarness h;
-  TTestForm1& f = h.Form();
+  TForm1& f = h.Form();
   h.ClickCircle(1);
   h.Type("2");
   h.ClickCircle(2);
@@ -189,7 +189,7 @@ TEST(MainWindow, StartupRunsOnceAcrossMessageBoxesAndReactivation) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   EXPECT_EQ(f.SolutionMemo->toPlainText(), "Solution 1\nSolution 2\n");
   EXPECT_EQ(h.ShownDigits(), "200000");
-  EXPECT_EQ(f.Puzzle.State.Selected, 2);
+  EXPECT_EQ(f.Puzzle->State().Selected, 2);
 }
 
 TEST(MainWindow, UnderADarkThemeTheBoardAndTheInstructionsStayReadable) {
@@ -216,7 +216,7 @@ TEST(MainWindow, UnderADarkThemeTheBoardAndTheInstructionsStayReadable) {
 
 TEST(MainWindow, CreditLineSticksToTheBottomAcrossTheFullWidthOnResize) {
   TFormHarness h;
-  TTestForm1& f = h.Form();
+  TForm1& f = h.Form();
   f.resize(900, 700);
   EXPECT_EQ(f.StaticText1->geometry(), QRect(0, 680, 900, 20));
   f.resize(500, 300);
@@ -226,11 +226,10 @@ TEST(MainWindow, CreditLineSticksToTheBottomAcrossTheFullWidthOnResize) {
   EXPECT_EQ(f.ResetBtn->geometry(), QRect(24, 472, 75, 25));
   EXPECT_EQ(f.Image1->Picture().size(), QSize(401, 401));
 }
-}  // namespace
 
-namespace {
 TEST(Icon, TheInstalledPictureIsTheWindowsIcon) {
-  const auto form = CreateMainWindow(*Application);
+  TRandomGenerator random;
+  const auto form = CreateMainWindow(random);
   EXPECT_EQ(QGuiApplication::desktopFileName(), "org.hexlace.Hexlace");
   const QImage installed(HEXLACE_SOURCE_DIR "/data/icons/32/org.hexlace.Hexlace.png");
   const QImage window = form->windowIcon().pixmap(32, 32).toImage();

@@ -26,7 +26,7 @@ struct TClickable {
 
 TEST(PlatformInput, ADoubleClickIsOneClickOnEveryClickableControl) {
   TFormHarness h;
-  TTestForm1& f = h.Form();
+  TForm1& f = h.Form();
   const TClickable controls[] = {
       {"board", &f.Image1->OnClick, f.Image1, {200, 200}},
       {"solution list", &f.SolutionMemo->OnClick, f.SolutionMemo->viewport(), {30, 8}},
@@ -47,10 +47,10 @@ TEST(PlatformInput, ADoubleClickIsOneClickOnEveryClickableControl) {
 // The second click of a double-click on a solution line is no second hint.
 TEST(PlatformInput, ADoubleClickOnASolutionLineGivesOneHint) {
   TFormHarness h;
-  h.Form().PauseOverride = 0;
+  h.PauseOverride = 0;
   DoubleClick(h.Form().SolutionMemo->viewport(), {30, 8});
-  EXPECT_EQ(h.Form().Pauses.size(), 1u);
-  EXPECT_EQ(h.Form().Puzzle.State.HintCounts[0], 1);
+  EXPECT_EQ(h.Pauses.size(), 1u);
+  EXPECT_EQ(h.Form().Puzzle->State().HintCounts[0], 1);
 }
 
 struct TModifiedKey {
@@ -80,7 +80,7 @@ TEST(PlatformInput, DigitsTypedWithCtrlAltOrSuperMakeNoCharacter) {
       const std::string shown = h.ShownDigits();
       EXPECT_EQ(shown, k.Types ? std::string("00") + digit + "000" : "000000");
       EXPECT_EQ(h.Form().Memo1->toPlainText().split('\n').size(), 17);  // nothing reached the memo
-      EXPECT_EQ(h.Form().Puzzle.State.Selected, k.Types ? 0 : 3);
+      EXPECT_EQ(h.Form().Puzzle->State().Selected, k.Types ? 0 : 3);
     }
 }
 
@@ -116,16 +116,16 @@ TEST(PlatformInput, EnterAndKeypadEnterPressTheFocusedResetButton) {
 
 TEST(PlatformInput, TheSolutionListHasNoScrollBarAndTakesHintClicksAcrossItsWidth) {
   TFormHarness h;
-  TTestForm1& f = h.Form();
+  TForm1& f = h.Form();
   EXPECT_EQ(f.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_TRUE(f.Memo1->verticalScrollBar()->isVisible());
   EXPECT_FALSE(f.SolutionMemo->verticalScrollBar()->isVisible());
   EXPECT_FALSE(f.SolutionMemo->horizontalScrollBar()->isVisible());
   QWidget* view = f.SolutionMemo->viewport();
   EXPECT_GE(view->width(), f.SolutionMemo->width() - 4);  // only the frame beside it
-  f.PauseOverride = 0;
+  h.PauseOverride = 0;
   QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() - 2, 8));
-  EXPECT_EQ(f.Puzzle.State.HintCounts[0], 1);
+  EXPECT_EQ(f.Puzzle->State().HintCounts[0], 1);
 }
 
 TEST(PlatformInput, TheFocusedSolutionListShowsItsCaretAndArrowsMoveIt) {

@@ -11,32 +11,33 @@
 
 #include "Application.h"
 #include "FormHarness.h"
+#include "TableCenters.h"
 
 namespace {
 TEST(PlayWidget, StartupFillsTheListAndDrawsAnEmptyBoard) {
   TFormHarness h;
   EXPECT_EQ(h.Form().SolutionMemo->toPlainText(), "Solution 1\nSolution 2\n");
   EXPECT_EQ(h.ShownDigits(), "000000");
-  EXPECT_EQ(h.Form().Puzzle.State.Centers[2], (TPoint{285, 53}));
+  EXPECT_EQ(h.Form().Board->Geometry().Centers, TableCenters);
 }
 
 TEST(PlayWidget, ClickSelectsKeyPlacesAndTheBoardShowsIt) {
   TFormHarness h;
   h.ClickCircle(3);
-  EXPECT_EQ(h.Form().Puzzle.State.Selected, 3);
+  EXPECT_EQ(h.Form().Puzzle->State().Selected, 3);
   EXPECT_TRUE(h.Reader.HasRing(h.Board(), h.Center(3)));
   h.Type("4", h.Form().Memo1);
-  EXPECT_EQ(h.Form().Puzzle.State.Selected, 0);
+  EXPECT_EQ(h.Form().Puzzle->State().Selected, 0);
   EXPECT_EQ(h.ShownDigits(), "004000");
   EXPECT_FALSE(h.Reader.HasRing(h.Board(), h.Center(3)));
   // The click position decides, to the pixel: 24 pixels off the centre
   // selects, 25 does not.
   h.ClickBoard(QPoint(394, 200));
-  EXPECT_EQ(h.Form().Puzzle.State.Selected, 1);
+  EXPECT_EQ(h.Form().Puzzle->State().Selected, 1);
   h.Type("1");
   h.ClickBoard(QPoint(395, 200));
   h.ClickBoard(QPoint(200, 200));
-  EXPECT_EQ(h.Form().Puzzle.State.Selected, 0);
+  EXPECT_EQ(h.Form().Puzzle->State().Selected, 0);
   EXPECT_EQ(h.ShownDigits(), "104000");
   EXPECT_TRUE(h.Boxes.Seen.empty());
 }
@@ -58,7 +59,7 @@ TEST(PlayWidget, RefusalShowsTheMessageBoxAndKeepsTheSelection) {
   const QRect screen = QApplication::primaryScreen()->geometry();
   EXPECT_NEAR(box.Geometry.x() + box.Geometry.width() / 2.0, screen.width() / 2.0, 1.0);
   EXPECT_NEAR(box.Geometry.y() + box.Geometry.height() / 2.0, screen.height() / 2.0, 1.0);
-  EXPECT_EQ(h.Form().Puzzle.State.Selected, 1);
+  EXPECT_EQ(h.Form().Puzzle->State().Selected, 1);
   EXPECT_EQ(h.ShownDigits(), "053000");
   EXPECT_TRUE(h.Reader.HasRing(h.Board(), h.Center(1)));
   h.Type("1");
@@ -84,11 +85,11 @@ TEST(PlayWidget, HintShowsTheSolutionDuringThePauseThenThePlayersBoard) {
   h.ClickCircle(1);
   h.Type("2");
   h.ClickCircle(4);  // selected, with its ring
-  h.Form().PauseOverride = 0;
+  h.PauseOverride = 0;
   h.ClickSolutionLine(0);
   h.ClickSolutionLine(0);
-  h.Form().PauseOverride.reset();
-  h.Form().Picks = {2, 5, 2};
+  h.PauseOverride.reset();
+  h.Random.Picks = {2, 5, 2};
   std::string during;
   QElapsedTimer clock;
   // Timers still run during the pause: read the board halfway through it.
@@ -96,7 +97,7 @@ TEST(PlayWidget, HintShowsTheSolutionDuringThePauseThenThePlayersBoard) {
   clock.start();
   h.ClickSolutionLine(0);
   EXPECT_GE(clock.elapsed(), 1000);
-  EXPECT_EQ(h.Form().Puzzle.State.HintCounts[0], 3);
+  EXPECT_EQ(h.Form().Puzzle->State().HintCounts[0], 3);
   // Picks 2, 5, 2 are circles 3, 6, 3: solution 1's digits 6 and 2 there.
   EXPECT_EQ(during, "006002");
   EXPECT_EQ(h.ShownDigits(), "200000");
@@ -105,23 +106,23 @@ TEST(PlayWidget, HintShowsTheSolutionDuringThePauseThenThePlayersBoard) {
 
 TEST(PlayWidget, HintCountersFollowTheLinesClicked) {
   TFormHarness h;
-  h.Form().PauseOverride = 0;
+  h.PauseOverride = 0;
   h.ClickSolutionLine(0);
   h.ClickSolutionLine(1);
   h.ClickSolutionLine(1);
   h.ClickSolutionLine(2);  // the empty line after the last solution
   h.ClickBelowSolutionText();
-  EXPECT_EQ(h.Form().Puzzle.State.HintCounts[0], 1);
-  EXPECT_EQ(h.Form().Puzzle.State.HintCounts[1], 4);
-  EXPECT_EQ(h.Form().Pauses, (std::vector<int>{1000, 1000, 1000, 1000, 1000}));
+  EXPECT_EQ(h.Form().Puzzle->State().HintCounts[0], 1);
+  EXPECT_EQ(h.Form().Puzzle->State().HintCounts[1], 4);
+  EXPECT_EQ(h.Pauses, (std::vector<int>{1000, 1000, 1000, 1000, 1000}));
   h.Form().ResetBtn->click();
-  EXPECT_EQ(h.Form().Puzzle.State.HintCounts[1], 0);
+  EXPECT_EQ(h.Form().Puzzle->State().HintCounts[1], 0);
 }
 
 TEST(PlayWidget, AnErrorInAHandlerShowsTheErrorBoxAndTheGameGoesOn) {
   TFormHarness h;
-  h.Form().PauseOverride = 0;
-  h.Form().Picks = {6};  // circle 7 does not exist
+  h.PauseOverride = 0;
+  h.Random.Picks = {6};  // circle 7 does not exist
   h.ClickSolutionLine(0);
   ASSERT_EQ(h.Boxes.Seen.size(), 1u);
   EXPECT_EQ(h.Boxes.Seen[0].Text, "Range check error");
@@ -131,9 +132,7 @@ TEST(PlayWidget, AnErrorInAHandlerShowsTheErrorBoxAndTheGameGoesOn) {
   h.Type("6");
   EXPECT_EQ(h.ShownDigits(), "060000");
 }
-}  // namespace
 
-namespace {
 // Every bound event runs its handler through the application object: an
 // error escaping any of them shows the error box, and the game goes on.
 TEST(PlayWidget, AnErrorEscapingAnyBoundHandlerShowsTheErrorBox) {
@@ -169,21 +168,21 @@ TEST(PlayWidget, AnErrorEscapingAnyBoundHandlerShowsTheErrorBox) {
   for (const Event& event : events) {
     SCOPED_TRACE(event.Name);
     TFormHarness h;
-    h.Form().PauseOverride = 0;
+    h.PauseOverride = 0;
     event.Bind(h);
     event.Raise(h);
     ASSERT_EQ(h.Boxes.Seen.size(), 1u);
     EXPECT_EQ(h.Boxes.Seen[0].Text, "Integer overflow");
     EXPECT_EQ(h.Boxes.Seen[0].Icon, QMessageBox::Critical);
     h.ClickCircle(5);
-    EXPECT_EQ(h.Form().Puzzle.State.Selected, 5);
+    EXPECT_EQ(h.Form().Puzzle->State().Selected, 5);
   }
 }
 
 TEST(PlayWidget, AnErrorInTheStartUpShowsTheErrorBoxAndTheWindowGoesOn) {
   TBoxCloser boxes;
-  TForm1 form;
-  Form1 = &form;
+  TRandomGenerator random;
+  TForm1 form(random);
   form.OnActivate = [](TObject*) { throw ERangeError(); };
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -191,6 +190,5 @@ TEST(PlayWidget, AnErrorInTheStartUpShowsTheErrorBoxAndTheWindowGoesOn) {
   EXPECT_EQ(boxes.Seen[0].Text, "Range check error");
   form.ResetBtn->click();
   EXPECT_TRUE(form.Image1->HasPicture());
-  Form1 = nullptr;
 }
 }  // namespace

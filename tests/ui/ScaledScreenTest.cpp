@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "FormHarness.h"
+#include "TableCenters.h"
 
 namespace {
 double Scale() { return qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble(); }
@@ -17,8 +18,8 @@ TEST(ScaledScreen, TheBoardBitmapHasTheScreensDevicePixels) {
   EXPECT_DOUBLE_EQ(board.devicePixelRatio(), Scale());
   EXPECT_EQ(board.width(), static_cast<int>(std::lround(401 * Scale())));
   EXPECT_EQ(h.Form().Image1->size(), QSize(401, 401));
-  EXPECT_EQ(h.Form().Puzzle.State.Centers[2], (TPoint{285, 53}));
-  EXPECT_EQ(h.Form().Puzzle.State.RingRadius, 170);
+  EXPECT_EQ(h.Form().Board->Geometry().Centers, TableCenters);
+  EXPECT_EQ(h.Form().Board->Geometry().RingRadius, 170);
   // The window shows the bitmap as it is: no scaling on the way.
   const QImage window = h.Form().grab().toImage();
   const QRect where((QRectF(24, 56, 401, 401).topLeft() * Scale()).toPoint(), board.size());
@@ -56,12 +57,12 @@ TEST(ScaledScreen, AOnePixelLineIsTwoDevicePixelsWideAndSharp) {
 TEST(ScaledScreen, ClicksAreInTheBoardsOwnPixels) {
   TFormHarness h;
   h.ClickBoard(QPoint(394, 200));
-  EXPECT_EQ(h.Form().Puzzle.State.Selected, 1);
+  EXPECT_EQ(h.Form().Puzzle->State().Selected, 1);
   h.ClickBoard(QPoint(388, 217));
-  EXPECT_EQ(h.Form().Puzzle.State.Selected, 1);
+  EXPECT_EQ(h.Form().Puzzle->State().Selected, 1);
   h.Form().ResetBtn->click();
   h.ClickBoard(QPoint(395, 200));
   h.ClickBoard(QPoint(388, 218));
-  EXPECT_EQ(h.Form().Puzzle.State.Selected, 0);
+  EXPECT_EQ(h.Form().Puzzle->State().Selected, 0);
 }
 }  // namespace

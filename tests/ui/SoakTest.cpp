@@ -29,13 +29,9 @@
 
 #include "FormHarness.h"
 #include "Invariants.h"
+#include "Setting.h"
 
 namespace {
-std::uint64_t Setting(const char* name, std::uint64_t fallback) {
-  const char* text = std::getenv(name);
-  return text ? std::strtoull(text, nullptr, 10) : fallback;
-}
-
 // Resident memory in bytes and open descriptors of this process. Each thread
 // with an event loop has one wake-up descriptor (an eventfd); Qt's thread
 // pool starts and ends such threads by itself, so those are counted apart
@@ -119,13 +115,13 @@ class TSoak {
 
   // The state keeps its invariants and the board shows exactly the state.
   void Check(const std::string& where) {
-    const TPuzzleState& state = H->Form().Puzzle.State;
+    const TPuzzleState& state = H->Form().Puzzle->State();
     ExpectInvariants(state, where);
     for (int i = 1; i <= 6; ++i) {
       const bool selected = state.Selected == i;
-      const int shown = H->Reader.Content(H->Board(), state.Centers[i]);
+      const int shown = H->Reader.Content(H->Board(), H->Center(i));
       ASSERT_EQ(shown, selected ? 0 : state.Digits[i]) << where << ": circle " << i;
-      ASSERT_EQ(H->Reader.HasRing(H->Board(), state.Centers[i]), selected) << where << ": ring on circle " << i;
+      ASSERT_EQ(H->Reader.HasRing(H->Board(), H->Center(i)), selected) << where << ": ring on circle " << i;
     }
   }
 
@@ -139,14 +135,14 @@ class TSoak {
   void Restart() {
     H.reset();
     H = std::make_unique<TFormHarness>();
-    H->Form().PauseOverride = 0;
+    H->PauseOverride = 0;
   }
 
   QWidget* Focused() { return H->Form().focusWidget() ? H->Form().focusWidget() : &H->Form(); }
 
   // A point inside one of the controls a player can point at.
   std::pair<QWidget*, QPoint> SomeControlPoint() {
-    TTestForm1& f = H->Form();
+    TForm1& f = H->Form();
     QWidget* const controls[] = {f.Image1,       f.Memo1->viewport(), f.SolutionMemo->viewport(),
                                  f.ResetBtn,     f.StaticText1,       f.Label1,
                                  f.Label2,       &f};

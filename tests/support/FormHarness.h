@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BoardReader.h"
+#include "RandomGenerator.h"
 #include "U_Hexlace.h"
 
 struct TSeenBox {
@@ -45,17 +46,15 @@ class TBoxCloser : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// The main window with the hint's random picks and pause under the test's
-// control where it asks for them.
-class TTestForm1 : public TForm1 {
+// The hint picks from a script while it lasts, then from the real generator.
+class TScriptedRandom final : public TRandomSource {
  public:
-  std::vector<int> Picks;  // answers for the random picks; empty: the real generator
-  std::optional<int> PauseOverride;
-  std::vector<int> Pauses;
+  std::vector<int> Picks;
+  void Randomize() override { Generator.Randomize(); }
+  int PickCircleIndex() override;
 
- protected:
-  int RandomCircleIndex() override;
-  void Pause(int milliseconds) override;
+ private:
+  TRandomGenerator Generator;
 };
 
 class TFormHarness {
@@ -63,9 +62,9 @@ class TFormHarness {
   TFormHarness();
   ~TFormHarness();
 
-  TTestForm1& Form() { return *Window; }
+  TForm1& Form() { return *Window; }
   const QImage& Board() const { return Window->Image1->Picture(); }
-  TPoint Center(int circle) const { return Window->Puzzle.State.Centers[circle]; }
+  TPoint Center(int circle) const { return Window->Board->Geometry().Centers[circle]; }
   void ClickBoard(QPoint point);
   void ClickCircle(int circle);
   void Type(const char* text, QWidget* target = nullptr);
@@ -77,7 +76,11 @@ class TFormHarness {
 
   TBoxCloser Boxes;
   TBoardReader Reader;
+  TScriptedRandom Random;
+  // Each hint pause asked for; with an override, the pause lasts that long.
+  std::vector<int> Pauses;
+  std::optional<int> PauseOverride;
 
  private:
-  std::unique_ptr<TTestForm1> Window;
+  std::unique_ptr<TForm1> Window;
 };

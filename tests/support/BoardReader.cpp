@@ -15,12 +15,11 @@ constexpr int PatchHalf = 14;  // inside the selection ring, around the digit's 
 TBoardReader::TBoardReader() {
   TImage reference(nullptr);
   reference.resize(401, 401);
-  TPuzzleState state;
-  DrawBoard(reference, state);
+  TBoardGeometry geometry;
+  DrawBoard(reference, geometry);
   for (int digit = 0; digit <= 6; ++digit) {
-    state.Digits[1] = digit;
-    DrawCircle(reference, state, 1);
-    Glyphs[static_cast<std::size_t>(digit)] = Patch(reference.Picture(), state.Centers[1]);
+    DrawCircle(reference, geometry, 1, digit);
+    Glyphs[static_cast<std::size_t>(digit)] = Patch(reference.Picture(), geometry.Centers[1]);
   }
 }
 

@@ -35,27 +35,25 @@ bool TBoxCloser::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-int TTestForm1::RandomCircleIndex() {
-  if (Picks.empty()) return TForm1::RandomCircleIndex();
+int TScriptedRandom::PickCircleIndex() {
+  if (Picks.empty()) return Generator.PickCircleIndex();
   const int pick = Picks.front();
   Picks.erase(Picks.begin());
   return pick;
 }
 
-void TTestForm1::Pause(int milliseconds) {
-  Pauses.push_back(milliseconds);
-  TForm1::Pause(PauseOverride.value_or(milliseconds));
-}
-
-TFormHarness::TFormHarness() : Window(std::make_unique<TTestForm1>()) {
-  Form1 = Window.get();
+TFormHarness::TFormHarness()
+    : Window(std::make_unique<TForm1>(Random, [this](int milliseconds) {
+        Pauses.push_back(milliseconds);
+        Pause(PauseOverride.value_or(milliseconds));
+      })) {
   Window->show();
   if (!QTest::qWaitForWindowExposed(Window.get())) throw std::runtime_error("the main window never showed");
   Window->activateWindow();
   if (!QTest::qWaitForWindowActive(Window.get())) throw std::runtime_error("the main window never became active");
 }
 
-TFormHarness::~TFormHarness() { Form1 = nullptr; }
+TFormHarness::~TFormHarness() = default;
 
 void TFormHarness::ClickBoard(QPoint point) { QTest::mouseClick(Window->Image1, Qt::LeftButton, {}, point); }
 

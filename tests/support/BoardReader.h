@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Image.h"
-#include "PuzzleState.h"
+#include "BoardGeometry.h"
 
 inline void PrintTo(QPoint point, std::ostream* out) { *out << "(" << point.x() << "," << point.y() << ")"; }
 
