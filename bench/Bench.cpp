@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Bench.cpp: the game's benchmarks, printed as one table. First the start-up
-// race: the game and a bare Qt window of the same size, started in turn on the
-// X display in DISPLAY, each timed from launch to its first frame that counts,
-// with its peak memory; a third program, the same window with one line of
-// text, shows what any text costs. Then micro-benchmarks of the search, the drawing and
+// race on the X display in DISPLAY: the game, a bare Qt window of its size and
+// its first frame written plainly in Qt (the content floor), started in turn,
+// each timed from launch to its first complete frame, with its peak memory
+// until then; then each once more under callgrind for the instructions it
+// runs until that frame. Then micro-benchmarks of the search, the drawing and
 // the handlers on Qt's offscreen platform, in nanoseconds.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -15,6 +16,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,20 +31,23 @@
 #include "U_Hexlace.h"
 
 #ifndef HEXLACE_STARTUP_GAME
-#error "HEXLACE_STARTUP_GAME, HEXLACE_STARTUP_FLOOR and HEXLACE_STARTUP_TEXT_FLOOR must name the start-up programs"
+#error "HEXLACE_STARTUP_GAME, HEXLACE_STARTUP_FLOOR and HEXLACE_STARTUP_CONTENT_FLOOR must name the start-up programs"
 #endif
 
 namespace {
-constexpr int WarmUpPairs = 3;
-constexpr int Pairs = 25;  // rounds of game, bare window, window with text
+constexpr int WarmUpRounds = 3;
+constexpr int Rounds = 25;          // of game, bare window and content floor, in turn
+constexpr int CallgrindRuns = 3;    // instruction counts vary little
 
 struct TLaunch {
   double Milliseconds;
   long PeakKilobytes;
+  pid_t Process;
 };
 
-// Starts a program with a pipe at descriptor 3 and waits for its report.
-TLaunch Launch(const char* program) {
+// Starts a command with a pipe at descriptor 3 and waits for its report and
+// its end.
+TLaunch Launch(const std::vector<std::string>& command) {
   int report[2];
   if (pipe(report) != 0) throw std::runtime_error("pipe failed");
   const auto start = std::chrono::steady_clock::now();
@@ -47,7 +55,10 @@ TLaunch Launch(const char* program) {
   if (pid == 0) {
     dup2(report[1], 3);
     unsetenv("QT_QPA_PLATFORM");
-    execl(program, program, static_cast<char*>(nullptr));
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   close(report[1]);
@@ -59,15 +70,39 @@ TLaunch Launch(const char* program) {
   rusage usage{};
   wait4(pid, &status, 0, &usage);
   if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error(std::string(program) + " did not report its first paint");
-  return {std::chrono::duration<double, std::milli>(shown - start).count(), usage.ru_maxrss};
+    throw std::runtime_error(command.back() + " did not report its first frame");
+  return {std::chrono::duration<double, std::milli>(shown - start).count(), usage.ru_maxrss, pid};
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+// The instructions that callgrind counts from the program's start to its
+// first complete frame, where the program ends; a process that it forks
+// counts apart, in a log of its own.
+double Instructions(const char* program) {
+  char folder[] = "/tmp/hexlace-bench-XXXXXX";
+  if (!mkdtemp(folder)) throw std::runtime_error("mkdtemp failed");
+  const std::string logs = std::string(folder) + "/callgrind-";
+  const TLaunch run = Launch({"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                              "--log-file=" + logs + "%p.log", program});
+  std::ifstream in(logs + std::to_string(run.Process) + ".log");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::filesystem::remove_all(folder);
+  std::smatch collected;
+  const std::string all = text.str();
+  if (!std::regex_search(all, collected, std::regex("Collected : ([0-9]+)")))
+    throw std::runtime_error(std::string("callgrind counted nothing for ") + program);
+  return std::stod(collected[1]);
 }
+
+double Quantile(std::vector<double> values, double q) {
+  std::sort(values.begin(), values.end());
+  const double at = q * static_cast<double>(values.size() - 1);
+  const auto below = static_cast<std::size_t>(at);
+  const std::size_t above = std::min(below + 1, values.size() - 1);
+  return values[below] + (at - static_cast<double>(below)) * (values[above] - values[below]);
+}
+
+double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }
 
 struct TRow {
   std::string What;
@@ -75,38 +110,56 @@ struct TRow {
 };
 std::vector<TRow> Table;
 
+std::string Format(const char* pattern, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, pattern, value);
+  return text;
+}
+
+// A median with the middle half of the values around it.
+std::string WithSpread(const char* pattern, const std::vector<double>& values) {
+  return Format(pattern, Median(values)) + " (" + Format(pattern, Quantile(values, 0.25)) + " to " +
+         Format(pattern, Quantile(values, 0.75)) + ")";
+}
+
+struct TProgram {
+  const char* Name;
+  const char* Path;
+  std::vector<double> Milliseconds, Megabytes, Instructions;
+};
+
 void StartupRace() {
-  std::vector<double> game, floor, text, ratios, textRatios, gameMemory, floorMemory, textMemory;
-  for (int round = 0; round < WarmUpPairs + Pairs; ++round) {
-    const TLaunch g = Launch(HEXLACE_STARTUP_GAME);
-    const TLaunch f = Launch(HEXLACE_STARTUP_FLOOR);
-    const TLaunch t = Launch(HEXLACE_STARTUP_TEXT_FLOOR);
-    if (round < WarmUpPairs) continue;
-    game.push_back(g.Milliseconds);
-    floor.push_back(f.Milliseconds);
-    text.push_back(t.Milliseconds);
-    ratios.push_back(g.Milliseconds / f.Milliseconds);
-    textRatios.push_back(g.Milliseconds / t.Milliseconds);
-    gameMemory.push_back(static_cast<double>(g.PeakKilobytes) / 1024);
-    floorMemory.push_back(static_cast<double>(f.PeakKilobytes) / 1024);
-    textMemory.push_back(static_cast<double>(t.PeakKilobytes) / 1024);
+  std::vector<TProgram> programs = {{"game", HEXLACE_STARTUP_GAME, {}, {}, {}},
+                                    {"bare Qt window", HEXLACE_STARTUP_FLOOR, {}, {}, {}},
+                                    {"content floor", HEXLACE_STARTUP_CONTENT_FLOOR, {}, {}, {}}};
+  std::vector<double> bareRatios, contentRatios;
+  for (int round = 0; round < WarmUpRounds + Rounds; ++round) {
+    std::vector<TLaunch> launches;
+    for (const TProgram& program : programs) launches.push_back(Launch({program.Path}));
+    if (round < WarmUpRounds) continue;
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+      programs[i].Milliseconds.push_back(launches[i].Milliseconds);
+      programs[i].Megabytes.push_back(static_cast<double>(launches[i].PeakKilobytes) / 1024);
+    }
+    bareRatios.push_back(launches[0].Milliseconds / launches[1].Milliseconds);
+    contentRatios.push_back(launches[0].Milliseconds / launches[2].Milliseconds);
   }
-  auto format = [](const char* pattern, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, value);
-    return std::string(text);
-  };
-  Table.push_back({"start-up to first board, game (median of " + std::to_string(Pairs) + ")",
-                   format("%.1f ms", Median(game))});
-  Table.push_back({"start-up to first paint, bare Qt window", format("%.1f ms", Median(floor))});
-  Table.push_back({"start-up to first paint, Qt window with one line of text", format("%.1f ms", Median(text))});
-  Table.push_back({"start-up ratio game / bare window (median of pairs)", format("%.2f", Median(ratios))});
-  Table.push_back({"start-up ratio game / window with text (median of pairs)", format("%.2f", Median(textRatios))});
-  Table.push_back({"peak memory, game", format("%.1f MB", Median(gameMemory))});
-  Table.push_back({"peak memory, bare Qt window", format("%.1f MB", Median(floorMemory))});
-  Table.push_back({"peak memory, Qt window with one line of text", format("%.1f MB", Median(textMemory))});
-  Table.push_back({"peak memory ratio game / bare window", format("%.2f", Median(gameMemory) / Median(floorMemory))});
-  Table.push_back({"peak memory ratio game / window with text", format("%.2f", Median(gameMemory) / Median(textMemory))});
+  for (TProgram& program : programs)
+    for (int run = 0; run < CallgrindRuns; ++run) program.Instructions.push_back(Instructions(program.Path));
+
+  const std::string rounds = " (median of " + std::to_string(Rounds) + ", middle half)";
+  for (const TProgram& program : programs) {
+    const std::string name = program.Name;
+    Table.push_back({"start-up to first complete frame, " + name + rounds, WithSpread("%.1f ms", program.Milliseconds)});
+    Table.push_back({"peak memory to first complete frame, " + name, WithSpread("%.2f MB", program.Megabytes)});
+    Table.push_back({"instructions to first complete frame, " + name, Format("%.1f M", Median(program.Instructions) / 1e6)});
+  }
+  Table.push_back({"time ratio game / bare window (median of rounds, middle half)", WithSpread("%.3f", bareRatios)});
+  Table.push_back({"time ratio game / content floor (median of rounds, middle half)", WithSpread("%.3f", contentRatios)});
+  Table.push_back({"peak memory ratio game / bare window", Format("%.3f", Median(programs[0].Megabytes) / Median(programs[1].Megabytes))});
+  Table.push_back({"peak memory ratio game / content floor", Format("%.3f", Median(programs[0].Megabytes) / Median(programs[2].Megabytes))});
+  Table.push_back({"instruction ratio game / bare window", Format("%.3f", Median(programs[0].Instructions) / Median(programs[1].Instructions))});
+  Table.push_back({"instruction ratio game / content floor", Format("%.3f", Median(programs[0].Instructions) / Median(programs[2].Instructions))});
 }
 
 // A window side and random source that do nothing, for the search alone.

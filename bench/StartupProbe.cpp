@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
-// StartupProbe.cpp: the report goes out once the paint and its flush to the
-// screen are done, from the next turn of the event loop.
+// StartupProbe.cpp: the report goes out once the paint and its flush are
+// done, from the next turn of the event loop, and the X server has drawn
+// them: a round trip to it returns only after it has handled every earlier
+// request.
 #include "StartupProbe.h"
 
-#include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
 #include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace {
 constexpr int LauncherPipe = 3;
@@ -22,9 +27,12 @@ class TFirstPaint : public QObject {
     if (event->type() == QEvent::Paint && !Reported && Counts()) {
       Reported = true;
       QTimer::singleShot(0, [] {
+        if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+          xcb_connection_t* connection = x11->connection();
+          std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        }
         const char done = 1;
-        if (write(LauncherPipe, &done, 1) != 1) _exit(2);
-        QCoreApplication::quit();
+        _exit(write(LauncherPipe, &done, 1) == 1 ? 0 : 2);
       });
     }
     return false;

@@ -10,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWindow>
+#include <utility>
 
 #include "Application.h"
 
@@ -50,6 +51,17 @@ TForm::TForm() {
 }
 
 TForm::~TForm() { qApp->removeEventFilter(this); }
+
+void TForm::SetWindowFont(const QFont& font) {
+  std::vector<std::pair<const char*, QFont>> desktops;
+  for (const char* kind : {"QMessageBox", "QMenu", "QMdiSubWindowTitleBar"})
+    desktops.emplace_back(kind, QApplication::font(kind));
+  // Qt forgets the fonts of the kinds of widget when the application's
+  // changes, and before its event loop runs it tells no window made already.
+  QApplication::setFont(font);
+  for (const auto& [kind, desktop] : desktops) QApplication::setFont(desktop, kind);
+  setFont(font);
+}
 
 void TForm::AlignToBottom(QWidget* control) {
   BottomControls.push_back(control);

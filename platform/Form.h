@@ -19,6 +19,11 @@ class TForm : public QWidget, public TObject {
   ~TForm() override;
 
   void AlignToBottom(QWidget* control);
+  // The font of the window and of every control made in it from now on,
+  // which is also the application's, so that no control is first laid out
+  // in a font it never shows. Message boxes, menus and title bars keep the
+  // desktop's.
+  void SetWindowFont(const QFont& font);
 
   bool KeyPreview = false;
   TNotifyEvent OnActivate;

@@ -6,11 +6,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
-#include <vector>
 
 #include "Application.h"
 #include "HitTest.h"
 #include "HomePage.h"
+#include "Instructions.h"
 #include "Shell.h"
 #include "icons/HexlaceIcon.xpm"
 
@@ -22,26 +22,6 @@ std::unique_ptr<TForm1> CreateMainWindow(TRandomSource& random) {
 }
 
 namespace {
-const std::vector<std::string> InstructionLines = {
-    "Each circle in the diagram is connected to ",
-    "several others by straight  lines.",
-    "",
-    "The objective of the puzzle is to insert one of",
-    "the  digits 1 through 6  into each of the circles",
-    "in such a way that no number is connected by",
-    "a  line to a numerically adjacent number.  For",
-    "example, 1 cannot connect to 2;  2 cannot",
-    "connect to 1 or 3;  3 cannot connect to 2 or 4,",
-    "etc.",
-    "",
-    "To play, click a circle, then enter a digit 1",
-    "though 6 using the keyboard.  Clicking a circle",
-    "already containing a number will remove it.",
-    "",
-    "If you give up, the two related solutions ",
-    "can be displayed by clicking the lines below.  ",
-};
-
 constexpr QColor PaleYellow{255, 255, 221};
 
 // Arial, or a face with its metrics, at a height in pixels.
@@ -61,7 +41,7 @@ TForm1::TForm1(TRandomSource& random, TBoardView::TPauseFunction pause)
   colors.setColor(QPalette::Window, colors.color(QPalette::Button));
   setPalette(colors);
   setAutoFillBackground(true);
-  setFont(ArialFont(13));
+  SetWindowFont(ArialFont(13));
   KeyPreview = true;
 
   Image1 = new TImage(this);

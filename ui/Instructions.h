@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// Instructions.h: the text of the instructions memo, a line each; the
+// start-up benchmark's plain window shows the same text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+inline const std::vector<std::string> InstructionLines = {
+    "Each circle in the diagram is connected to ",
+    "several others by straight  lines.",
+    "",
+    "The objective of the puzzle is to insert one of",
+    "the  digits 1 through 6  into each of the circles",
+    "in such a way that no number is connected by",
+    "a  line to a numerically adjacent number.  For",
+    "example, 1 cannot connect to 2;  2 cannot",
+    "connect to 1 or 3;  3 cannot connect to 2 or 4,",
+    "etc.",
+    "",
+    "To play, click a circle, then enter a digit 1",
+    "though 6 using the keyboard.  Clicking a circle",
+    "already containing a number will remove it.",
+    "",
+    "If you give up, the two related solutions ",
+    "can be displayed by clicking the lines below.  ",
+};
