@@ -14,7 +14,6 @@ int main(int, char** argv) {
     TApplication application(argv[0]);
     TRandomGenerator random;
     const auto form = CreateMainWindow(random);
-    form->show();
     return QApplication::exec();
   } catch (const TUnfitDesktop& problem) {
     std::fprintf(stderr, "hexlace: %s\n", problem.what());

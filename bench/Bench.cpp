@@ -36,7 +36,7 @@
 
 namespace {
 constexpr int WarmUpRounds = 3;
-constexpr int Rounds = 25;          // of game, bare window and content floor, in turn
+constexpr int Rounds = 60;          // of game, bare window and content floor, in turn
 constexpr int CallgrindRuns = 3;    // instruction counts vary little
 
 struct TLaunch {
@@ -193,7 +193,6 @@ struct TShownForm {
   TRandomGenerator Random;
   TForm1 Form{Random};
   TShownForm() {
-    Form.show();
     if (!QTest::qWaitForWindowExposed(&Form)) throw std::runtime_error("the window never showed");
   }
   QPoint Center(int circle) const { return {Form.Board->Geometry().Centers[circle].x, Form.Board->Geometry().Centers[circle].y}; }

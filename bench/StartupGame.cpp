@@ -11,6 +11,5 @@ int main(int, char** argv) {
   TRandomGenerator random;
   const auto form = CreateMainWindow(random);
   ReportFirstPaint(form->Image1, [&] { return form->Image1->HasPicture(); });
-  form->show();
   return QApplication::exec();
 }

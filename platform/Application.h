@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "Object.h"
 
@@ -31,6 +32,7 @@ class TApplication {
   std::string ProgramName;
   std::unique_ptr<QApplication> Qt;
   std::string TitleText;
+  std::jthread FontDatabase;
 };
 
 // The one application object while it exists.

@@ -35,8 +35,9 @@ class TCanvas {
   int PenWidthNow() const { return PenWidth; }
   const QFont& FontNow() const { return Font; }
 
-  // The board's own face, named so the metrics do not follow desktop settings.
-  static constexpr const char* DefaultFace = "DejaVu Sans";
+  // The board's own face, named so the metrics do not follow desktop
+  // settings: the window's face, so that no second face is loaded.
+  static constexpr const char* DefaultFace = "Liberation Sans";
 
  private:
   void Paint(const std::function<void(class QPainter&)>& draw);

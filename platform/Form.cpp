@@ -63,6 +63,10 @@ void TForm::SetWindowFont(const QFont& font) {
   setFont(font);
 }
 
+void TForm::ShowControls() {
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) control->show();
+}
+
 void TForm::AlignToBottom(QWidget* control) {
   BottomControls.push_back(control);
   LayOutBottomControls();

@@ -3,8 +3,9 @@
 // to OnKeyPress before the focused control, which never sees it when the
 // handler sets it to the null character. OnActivate runs once, the first time
 // the window becomes active or, on a desktop that never activates it, is first
-// shown on screen. Controls aligned to the bottom span the full width there.
-// While a message box is open the window takes no input, a close request
+// shown on screen; both come from the event loop, never while the window and
+// its controls are being made. Controls aligned to the bottom span the full
+// width there. While a message box is open the window takes no input, a close request
 // included; Qt ignores that for a window that a modal box blocks.
 #pragma once
 
@@ -19,6 +20,9 @@ class TForm : public QWidget, public TObject {
   ~TForm() override;
 
   void AlignToBottom(QWidget* control);
+  // Shows the controls made after the window was shown. Nothing is painted
+  // before the event loop runs, so the first frame has them all.
+  void ShowControls();
   // The font of the window and of every control made in it from now on,
   // which is also the application's, so that no control is first laid out
   // in a font it never shows. Message boxes, menus and title bars keep the

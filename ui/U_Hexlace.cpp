@@ -24,10 +24,20 @@ std::unique_ptr<TForm1> CreateMainWindow(TRandomSource& random) {
 namespace {
 constexpr QColor PaleYellow{255, 255, 221};
 
-// Arial, or a face with its metrics, at a height in pixels.
+// Liberation Sans, which has Arial's metrics, or else Arial, at a height in
+// pixels. Naming the face itself spares the search for what "Arial" stands for.
 QFont ArialFont(int pixelHeight) {
-  QFont font(QStringLiteral("Arial"));
+  QFont font(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
   font.setPixelSize(pixelHeight);
+  return font;
+}
+
+// For the fixed texts, whose every character the face has: no other face is
+// looked up for characters it might lack. The memos, which take any text,
+// keep looking.
+QFont FixedTextFont(int pixelHeight) {
+  QFont font = ArialFont(pixelHeight);
+  font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
 }  // namespace
@@ -43,15 +53,18 @@ TForm1::TForm1(TRandomSource& random, TBoardView::TPauseFunction pause)
   setAutoFillBackground(true);
   SetWindowFont(ArialFont(13));
   KeyPreview = true;
+  // Mapped before the controls are made, so that the window manager's round
+  // trip overlaps the loading of their fonts.
+  show();
 
   Image1 = new TImage(this);
   Image1->setGeometry(24, 56, 401, 401);
 
   Label1 = new TLabel(this, "Click a solution below  to display a hint.", 472, 368);
-  Label1->setFont(ArialFont(16));
+  Label1->setFont(FixedTextFont(16));
 
   Label2 = new TLabel(this, "Click a circle to select, then key a digit 1 through 6 to insert it.", 8, 24);
-  Label2->setFont(ArialFont(16));
+  Label2->setFont(FixedTextFont(16));
 
   Label3 = new TLabel(this, "Give up? ", 472, 352);
 
@@ -72,7 +85,7 @@ TForm1::TForm1(TRandomSource& random, TBoardView::TPauseFunction pause)
   StaticText1->setGeometry(0, 544, 784, 20);
   StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   StaticText1->setCursor(Qt::PointingHandCursor);
-  QFont creditFont = ArialFont(13);
+  QFont creditFont = FixedTextFont(13);
   creditFont.setBold(true);
   creditFont.setUnderline(true);
   StaticText1->setFont(creditFont);
@@ -106,6 +119,7 @@ TForm1::TForm1(TRandomSource& random, TBoardView::TPauseFunction pause)
   SolutionMemo->OnClick = [this](TObject* sender) { SolutionMemoClick(sender); };
   ResetBtn->OnClick = [this](TObject* sender) { ResetBtnClick(sender); };
   StaticText1->OnClick = [this](TObject* sender) { StaticText1Click(sender); };
+  ShowControls();
 }
 
 void TForm1::FormActivate(TObject*) {

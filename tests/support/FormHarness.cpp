@@ -47,7 +47,6 @@ TFormHarness::TFormHarness()
         Pauses.push_back(milliseconds);
         Pause(PauseOverride.value_or(milliseconds));
       })) {
-  Window->show();
   if (!QTest::qWaitForWindowExposed(Window.get())) throw std::runtime_error("the main window never showed");
   Window->activateWindow();
   if (!QTest::qWaitForWindowActive(Window.get())) throw std::runtime_error("the main window never became active");

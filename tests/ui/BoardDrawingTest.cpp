@@ -27,9 +27,9 @@ TEST(BoardDrawing, CentersAndHalfSizesAreThoseOfTheTable) {
   Board board;
   EXPECT_EQ(board.Geometry.RingRadius, 170);
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(board.Geometry.Centers[i], TableCenters[i]) << "circle " << i;
-  // DejaVu Sans bold at 21 pixels: "4" is 15 x 25.
-  EXPECT_EQ(board.Geometry.TextHalfWidth, 7);
-  EXPECT_EQ(board.Geometry.TextHalfHeight, 12);
+  // Liberation Sans bold at 21 pixels: "4" is 12 x 23.
+  EXPECT_EQ(board.Geometry.TextHalfWidth, 6);
+  EXPECT_EQ(board.Geometry.TextHalfHeight, 11);
   EXPECT_EQ(board.Pixels().size(), QSize(401, 401));
 }
 
