@@ -37,7 +37,7 @@ QFont ArialFont(int pixelHeight) {
 // keep looking.
 QFont FixedTextFont(int pixelHeight) {
   QFont font = ArialFont(pixelHeight);
-  font.setStyleStrategy(QFont::NoFontMerging);
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
   return font;
 }
 }  // namespace
