@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr int DesignPixelsPerInch = 96;
@@ -46,18 +47,27 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
 
 void TCanvas::MoveTo(int x, int y) { PenPos = QPoint(x, y); }
 
-// Qt draws both ends of a line; a clip keeps the end pixel out.
+// Qt draws both ends of a line, so the end pixel (its block of device pixels
+// on a scaled bitmap) is put back as it was; a clip would do the same, at
+// several times the cost of the line.
 void TCanvas::LineTo(int x, int y) {
   const QPoint from = PenPos;
   PenPos = QPoint(x, y);
-  Paint([&](QPainter& p) {
-    QPen pen = p.pen();
-    pen.setCapStyle(Qt::SquareCap);
-    p.setPen(pen);
-    p.setClipRegion(QRegion(QRect(QPoint(0, 0), Bitmap.deviceIndependentSize().toSize())).subtracted(QRect(PenPos, QSize(1, 1))));
-    p.translate(0.5, 0.5);
-    p.drawLine(from, PenPos);
-  });
+  const qreal ratio = Bitmap.devicePixelRatio();
+  const QRect end = QTransform::fromScale(ratio, ratio).mapRect(QRect(PenPos, QSize(1, 1))).intersected(Bitmap.rect());
+  // An end pixel off the bitmap has nothing to keep (and copy() would take
+  // the whole bitmap for an empty box).
+  const QImage kept = end.isEmpty() ? QImage() : Bitmap.copy(end);
+  {
+    QPainter painter(&Bitmap);
+    painter.setPen(QPen(PenColor, PenWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.translate(0.5, 0.5);
+    painter.drawLine(from, PenPos);
+  }
+  for (int row = 0; row < kept.height(); ++row)
+    std::memcpy(Bitmap.scanLine(end.top() + row) + end.left() * 4, kept.constScanLine(row),
+                static_cast<std::size_t>(kept.width()) * 4);
+  OnChange();
 }
 
 // Qt's wide outlines leave single pixels out along the curve, as does a fill

@@ -46,6 +46,22 @@ TEST(Canvas, LineLeavesOutItsEndPixel) {
   }
 }
 
+// The end pixel keeps what it showed: a line ending on another line leaves
+// it whole, and one ending past the edge still reaches the edge.
+TEST(Canvas, LineEndPixelKeepsWhatItShowed) {
+  Bitmap b;
+  b.Canvas.MoveTo(30, 0);
+  b.Canvas.LineTo(30, 59);
+  b.Canvas.MoveTo(10, 20);
+  b.Canvas.LineTo(30, 20);
+  EXPECT_TRUE(b.Dark(30, 20));
+  EXPECT_TRUE(b.Dark(29, 20));
+  b.Canvas.MoveTo(0, 40);
+  b.Canvas.LineTo(60, 40);
+  EXPECT_TRUE(b.Dark(0, 40));
+  EXPECT_TRUE(b.Dark(59, 40));
+}
+
 TEST(Canvas, EllipseIsInscribedInItsBox) {
   Bitmap b;
   b.Canvas.Ellipse(5, 5, 55, 55);  // 50 pixels: 5..54
