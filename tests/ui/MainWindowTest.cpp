@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <functional>
+#include <vector>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QInputMethodEvent>
@@ -190,6 +193,64 @@ TEST(MainWindow, StartupRunsOnceAcrossMessageBoxesAndReactivation) {
   EXPECT_EQ(f.SolutionMemo->toPlainText(), "Solution 1\nSolution 2\n");
   EXPECT_EQ(h.ShownDigits(), "200000");
   EXPECT_EQ(f.Puzzle->State().Selected, 2);
+}
+
+// Counts the start-ups (each ends by seeding the hint picks) and notes what
+// stood on the window when one ran.
+class TStartupWitness final : public TRandomSource {
+ public:
+  std::function<void()> AtStartup;
+  int StartUps = 0;
+  void Randomize() override {
+    ++StartUps;
+    if (AtStartup) AtStartup();
+  }
+  int PickCircleIndex() override { return 0; }
+};
+
+// Notes when the window was shown and when it got its first control.
+class TMappingOrder : public QObject {
+ public:
+  std::vector<QEvent::Type> Seen;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (dynamic_cast<TForm1*>(watched) && (event->type() == QEvent::Show || event->type() == QEvent::ChildAdded))
+      Seen.push_back(event->type());
+    return false;
+  }
+};
+
+// The window is mapped before its controls are made, so that the window
+// manager works while they are; the start-up runs once, from the event loop,
+// when every control is there and shown.
+TEST(MainWindow, IsShownBeforeItsControlsAndStartsUpOnceWhenAllAreThere) {
+  TMappingOrder order;
+  qApp->installEventFilter(&order);
+  TStartupWitness witness;
+  TForm1 f(witness);
+  qApp->removeEventFilter(&order);
+  ASSERT_FALSE(order.Seen.empty());
+  EXPECT_EQ(order.Seen.front(), QEvent::Show);
+  EXPECT_GT(std::count(order.Seen.begin(), order.Seen.end(), QEvent::ChildAdded), 7);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(witness.StartUps, 0);  // nothing ran while the window was being made
+
+  const std::vector<QWidget*> controls = {f.Image1, f.Label1, f.Label2,   f.Label3,
+                                          f.Memo1,  f.SolutionMemo, f.ResetBtn, f.StaticText1};
+  std::vector<bool> shownAtStartup;
+  witness.AtStartup = [&] {
+    for (QWidget* control : controls) shownAtStartup.push_back(control->isVisible());
+  };
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  EXPECT_EQ(witness.StartUps, 1);
+  EXPECT_EQ(shownAtStartup, std::vector<bool>(controls.size(), true));
+  f.hide();
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  EXPECT_EQ(witness.StartUps, 1);
 }
 
 TEST(MainWindow, UnderADarkThemeTheBoardAndTheInstructionsStayReadable) {
