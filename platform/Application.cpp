@@ -31,9 +31,9 @@ TApplication::TApplication(const char* programName) : ProgramName(programName) {
     const std::jthread fonts([] { FcInit(); });
     Qt = std::make_unique<QApplication>(ArgCount, Args);
   }
-  // Qt's font database, filled from that configuration, fills on another
-  // thread while the window is mapped; Qt's font database may be used from
-  // any thread.
+  // Qt then fills its font database from it on another thread (it may be
+  // used from any thread) while the main thread maps the window; the first
+  // label would fill it there otherwise.
   FontDatabase = std::jthread([] { QFontDatabase::families(); });
   CheckScreenDepth();
   TitleText = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();

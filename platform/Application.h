@@ -32,6 +32,7 @@ class TApplication {
   std::string ProgramName;
   std::unique_ptr<QApplication> Qt;
   std::string TitleText;
+  // Ends before Qt does: members go in the reverse order.
   std::jthread FontDatabase;
 };
 

@@ -5,8 +5,9 @@
 // the window becomes active or, on a desktop that never activates it, is first
 // shown on screen; both come from the event loop, never while the window and
 // its controls are being made. Controls aligned to the bottom span the full
-// width there. While a message box is open the window takes no input, a close request
-// included; Qt ignores that for a window that a modal box blocks.
+// width there. While a message box is open the window takes no input, a
+// close request included; Qt ignores that for a window that a modal box
+// blocks.
 #pragma once
 
 #include <QWidget>

@@ -33,8 +33,9 @@ QFont ArialFont(int pixelHeight) {
 }
 
 // For the fixed texts, whose every character the face has: no other face is
-// looked up for characters it might lack. The memos, which take any text,
-// keep looking.
+// looked up for characters it might lack, and the Latin text of one face is
+// laid out without shaping (the pixels are the same). The memos, which take
+// any text, keep both.
 QFont FixedTextFont(int pixelHeight) {
   QFont font = ArialFont(pixelHeight);
   font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
