@@ -22,7 +22,8 @@ class TImage : public QWidget, public TObject {
   TCanvas& Canvas();
   bool HasPicture() const { return CanvasObject != nullptr; }
   const QImage& Picture() const { return Bitmap; }
-  // Where the latest click was released, in the control's coordinates.
+  // Where a mouse button was last released, in the control's coordinates:
+  // for the click handler, where its click was made.
   QPoint ClickPos() const { return LastClick; }
 
   TNotifyEvent OnClick;

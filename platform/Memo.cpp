@@ -5,9 +5,9 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <memory>
 #include <QMouseEvent>
 #include <QTextBlock>
+#include <memory>
 
 #include "Application.h"
 
