@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // StormE2ETest.cpp: a few thousand seeded events of real X input (XTest) on
 // the real game under a window manager: clicks, digits and other keys, Tab,
-// Enter and Escape, paste keys and middle clicks with first an empty and
-// then a served clipboard, drags, double-clicks, wheel turns, context menus,
-// Reset, with every box closed by whatever key comes along. The game was
+// Enter and Escape, hints, paste keys and middle clicks with first an empty
+// and then a served clipboard, drags, double-clicks, wheel turns, context
+// menus, Reset, with every box closed by whatever key comes along. The game was
 // started with standard error closed. It must answer the window manager's
 // ping within a second throughout, never die, and end with status 0 when
 // asked to close. HEXLACE_STORM_SEED replays a run, HEXLACE_STORM_EVENTS
@@ -70,17 +70,9 @@ TEST_F(StormE2E, ThousandsOfRealEventsNeverEndTheGame) {
   TFakeInput input(X.DisplayName());
   const auto servedText = X.Folder() / "clipboard.txt";
   std::ofstream(servedText) << "12\n";
-  // Anywhere in the window but the solution list: after a click there, a
-  // flood of XTest input was seen to reach the game all at the click's point
-  // (each click another hint), which is not yet understood; hints are left
-  // to the soak and to the hint tests until it is.
-  const QRect solutionList(464, 392, 281, 57);
-  auto somewhere = [&] {
-    QPoint at;
-    do at = QPoint(below(784), below(564));
-    while (solutionList.contains(at));
-    return WindowPos + at;
-  };
+  auto somewhere = [&] { return WindowPos + QPoint(below(784), below(564)); };
+  // On one of the solution list's two lines, which asks for a hint.
+  auto onSolutionLine = [&] { return WindowPos + QPoint(464 + 4 + below(240), 392 + 4 + below(30)); };
   auto onBoard = [&] {
     const TPoint c = TableCenters[1 + below(6)];
     return BoardPos + QPoint(c.x - 26 + below(53), c.y - 26 + below(53));
@@ -115,9 +107,13 @@ TEST_F(StormE2E, ThousandsOfRealEventsNeverEndTheGame) {
     } else if (kind < 700) {
       ++kinds["modified key"];
       input.Stroke(modifiedKeys[below(std::size(modifiedKeys))], modifiers[below(4)]);
-    } else if (kind < 760) {
+    } else if (kind < 740) {
       ++kinds["click"];
       input.MoveTo(somewhere());
+      input.Click(1);
+    } else if (kind < 760) {
+      ++kinds["solution line click"];
+      input.MoveTo(onSolutionLine());
       input.Click(1);
     } else if (kind < 790) {
       ++kinds["paste key"];

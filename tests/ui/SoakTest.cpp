@@ -7,10 +7,9 @@
 // turns, context menus, close requests (the window is then started anew).
 // Each message box and menu is closed as it opens. After every event the
 // state keeps its invariants and the board's pixels show exactly that state;
-// after the first tenth no descriptor is added and the heap stays within a
-// bound (below). A
-// failing run prints its seed; HEXLACE_SOAK_SEED replays it,
-// HEXLACE_SOAK_EVENTS sets the length.
+// after the first tenth no descriptor is added, and neither resident memory
+// nor the heap in use grows by more than a megabyte. A failing run prints its
+// seed; HEXLACE_SOAK_SEED replays it, HEXLACE_SOAK_EVENTS sets the length.
 #include <gtest/gtest.h>
 
 #include <malloc.h>
@@ -19,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QPixmapCache>
 #include <QThreadPool>
 #include <chrono>
 #include <cstdlib>
@@ -45,7 +45,14 @@ struct TUsage {
   std::string Open;  // what the descriptors lead to
 };
 
+// Measured after emptying Qt's pixmap cache, where the style keeps a picture
+// of each scroll bar and button it drew (a new one for every handle length
+// that the memos' changing text brings), up to a fixed limit of its own: that
+// is what the heap grew by, not a leak. What malloc then holds free goes back
+// to the system, so that resident memory shows what is still in use.
 TUsage Usage() {
+  QPixmapCache::clear();
+  malloc_trim(0);
   long pages = 0, resident = 0;
   std::ifstream("/proc/self/statm") >> pages >> resident;
   TUsage usage{resident * sysconf(_SC_PAGESIZE), mallinfo2().uordblks, 0, 0, 0, ""};
@@ -63,11 +70,16 @@ TUsage Usage() {
   return usage;
 }
 
-// How much the heap in use may grow after the first tenth. Resident memory
-// moves in steps of the allocator's own (up to 2 MB) and is only reported.
-// Pastes of text were measured to grow the heap by about 0.9 MB a million
-// events, which is not yet understood; the bound leaves room for that.
-constexpr std::size_t MostHeapGrowth = 2000000;
+// How much resident memory and the heap in use may grow after the first tenth.
+// Under AddressSanitizer freed memory waits in its quarantine, on a heap that
+// malloc's figures do not see, so there the bound means nothing; its leak
+// check at exit stands in.
+constexpr long MostGrowth = 1000000;
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool MemoryIsBounded = false;
+#else
+constexpr bool MemoryIsBounded = true;
+#endif
 
 class TSoak {
  public:
@@ -107,10 +119,11 @@ class TSoak {
       // only at exit, which a million restarts would mistake for a leak.
       Count("close request"), CloseAndRestart();
     }
-    // The harness's notes of boxes and menus would grow the test itself.
+    // The harness's notes of boxes, menus and pauses would grow the test itself.
     BoxesSeen += H->Boxes.Seen.size();
     H->Boxes.Seen.clear();
     H->Boxes.Menus.clear();
+    H->Pauses.clear();
   }
 
   // The state keeps its invariants and the board shows exactly the state.
@@ -285,7 +298,11 @@ TEST(Soak, AMillionRandomEventsKeepStateAndBoardInStep) {
   if (testing::Test::HasFatalFailure()) return;
   ASSERT_EQ(usage.size(), 3u);
   for (int percent : {50, 100}) {
-    EXPECT_LE(usage[percent].InUse, usage[10].InUse + MostHeapGrowth) << "memory grows, at " << percent << " %";
+    if (MemoryIsBounded) {
+      EXPECT_LE(usage[percent].Resident, usage[10].Resident + MostGrowth)
+          << "resident memory grows, at " << percent << " %";
+      EXPECT_LE(usage[percent].InUse, usage[10].InUse + MostGrowth) << "the heap grows, at " << percent << " %";
+    }
     EXPECT_LE(usage[percent].Descriptors, usage[10].Descriptors)
         << "descriptors leak, at " << percent << " %:" << usage[percent].Open << "\n  against:" << usage[10].Open;
     EXPECT_LE(usage[percent].WakeUps, usage[percent].Threads) << "wake-up descriptors leak, at " << percent << " %";
