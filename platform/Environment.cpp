@@ -67,6 +67,13 @@ void KeepOffAbsentSessionBus() {
   qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
+bool StartsOnX11() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (!platform.isEmpty()) return platform == "xcb" || platform.startsWith("xcb:");
+  return !qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+         qgetenv("XDG_SESSION_TYPE") != "wayland";
+}
+
 void CheckScreenDepth() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen && screen->depth() < LeastScreenDepth)

@@ -18,6 +18,11 @@ void IgnoreMalformedScaleFactors();
 // on the bus (the accessibility bridge among them) starts one of its own.
 void KeepOffAbsentSessionBus();
 
+// Whether Qt will start on X11, as far as the environment tells beforehand:
+// QT_QPA_PLATFORM names it, or is unset where a display is named and no
+// Wayland session runs.
+bool StartsOnX11();
+
 // A desktop that the game cannot be shown on; the message says why.
 class TUnfitDesktop : public std::runtime_error {
  public:
