@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Environment.h: what the game sets right before it starts, so that the way a
-// launcher or a desktop starts it can neither crash it nor hang it.
+// launcher or a desktop starts it can neither crash it nor hang it, and what
+// it reads there of the platform that Qt will start on.
 #pragma once
 
 #include <stdexcept>
