@@ -47,8 +47,8 @@ struct TUsage {
 
 // Measured after emptying Qt's pixmap cache, where the style keeps a picture
 // of each scroll bar and button it drew (a new one for every handle length
-// that the memos' changing text brings), up to a fixed limit of its own: that
-// is what the heap grew by, not a leak. What malloc then holds free goes back
+// that the memos' changing text brings), up to a fixed limit of its own: most
+// of what the heap grew by, and no leak. What malloc then holds free goes back
 // to the system, so that resident memory shows what is still in use.
 TUsage Usage() {
   QPixmapCache::clear();
