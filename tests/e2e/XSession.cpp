@@ -4,7 +4,9 @@
 #include "XSession.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +25,19 @@
 #endif
 
 namespace {
+// Ends a child with SIGTERM and reaps it. The X server can take the signal
+// just before it goes to sleep and then sleep on until its next timer, ten
+// minutes later; so the signal goes again each second until the child ends.
+void Terminate(int pid) {
+  // glibc 2.36 declares pidfd_open for C only.
+  const int ended = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+  pollfd end{ended, POLLIN, 0};
+  do kill(pid, SIGTERM);
+  while (ended >= 0 && poll(&end, 1, 1000) == 0);
+  if (ended >= 0) close(ended);
+  waitpid(pid, nullptr, 0);
+}
+
 // Standard output to outputFd and standard error to errorFd where given;
 // errorFd -2 closes standard error.
 int Spawn(const std::vector<std::string>& command, const std::vector<std::string>& environment, int outputFd,
@@ -116,17 +131,10 @@ TXSession::~TXSession() {
     kill(GamePid, SIGKILL);
     waitpid(GamePid, nullptr, 0);
   }
-  for (int pid : HelperPids) {
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-  }
-  if (WindowManagerPid > 0) {
-    kill(WindowManagerPid, SIGTERM);
-    waitpid(WindowManagerPid, nullptr, 0);
-  }
+  for (int pid : HelperPids) Terminate(pid);
+  if (WindowManagerPid > 0) Terminate(WindowManagerPid);
   if (Connection) XCloseDisplay(Connection);
-  kill(ServerPid, SIGTERM);
-  waitpid(ServerPid, nullptr, 0);
+  Terminate(ServerPid);
   std::fputs(GameErrors().c_str(), stderr);
   close(BackgroundLog);
   std::filesystem::remove_all(TempFolder);
