@@ -58,16 +58,17 @@ void TCanvas::LineTo(int x, int y) {
   // An end pixel off the bitmap has nothing to keep (and copy() would take
   // the whole bitmap for an empty box).
   const QImage kept = end.isEmpty() ? QImage() : Bitmap.copy(end);
-  {
-    QPainter painter(&Bitmap);
-    painter.setPen(QPen(PenColor, PenWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.translate(0.5, 0.5);
-    painter.drawLine(from, PenPos);
-  }
-  for (int row = 0; row < kept.height(); ++row)
-    std::memcpy(Bitmap.scanLine(end.top() + row) + end.left() * 4, kept.constScanLine(row),
-                static_cast<std::size_t>(kept.width()) * 4);
-  OnChange();
+  Paint([&](QPainter& p) {
+    QPen pen = p.pen();
+    pen.setCapStyle(Qt::SquareCap);
+    p.setPen(pen);
+    p.translate(0.5, 0.5);
+    p.drawLine(from, PenPos);
+    p.end();  // the line is on the bitmap: its pixels can be written now
+    for (int row = 0; row < kept.height(); ++row)
+      std::memcpy(Bitmap.scanLine(end.top() + row) + end.left() * 4, kept.constScanLine(row),
+                  static_cast<std::size_t>(kept.width()) * 4);
+  });
 }
 
 // Qt's wide outlines leave single pixels out along the curve, as does a fill

@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QWidget>
 
-
 namespace {
 class TCircleAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
