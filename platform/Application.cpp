@@ -2,14 +2,8 @@
 // Application.cpp: the application object on top of QApplication.
 #include "Application.h"
 
-#include <dlfcn.h>
-#include <fontconfig/fontconfig.h>
-#include <malloc.h>
-
 #include <QFileInfo>
-#include <QFontDatabase>
-#include <future>
-#include <thread>
+#include <utility>
 
 #include "Dialogs.h"
 #include "Environment.h"
@@ -17,37 +11,12 @@
 TApplication* Application = nullptr;
 
 TApplication::TApplication(const char* programName) : ProgramName(programName) {
-  // One malloc arena for every thread: Qt's helper threads (X events, the
-  // session bus, the font configuration below) allocate little, and an arena
-  // of their own each would keep memory resident for nothing.
-  mallopt(M_ARENA_MAX, 1);
   Args[0] = ProgramName.data();
   Args[1] = nullptr;
-  IgnoreMalformedScaleFactors();
+  IgnoreUnsaneScaleSettings();
   KeepOffAbsentSessionBus();
-  // Qt's X11 platform library and the X libraries under it (some seventeen)
-  // are loaded on a thread of their own while Qt starts, so that Qt finds
-  // them loaded. Qt keeps them for the life of the program: never closed.
-  std::jthread platformLibraries;
-  if (StartsOnX11()) platformLibraries = std::jthread([] { dlopen("libQt6XcbQpa.so.6", RTLD_LAZY); });
-  // The desktop's font configuration (some fifty files of XML) is read on a
-  // thread of its own while Qt connects to the display, and Qt's font
-  // database is filled from it there, once Qt has started, while the main
-  // thread makes and maps the window. A text that needs the database sooner
-  // waits for it, as the database is guarded. fontconfig takes the
-  // configuration from whichever thread reads it first.
-  std::promise<void> qtStarted;
-  FontDatabase = std::jthread([started = qtStarted.get_future()]() mutable {
-    FcInit();
-    try {
-      started.get();
-    } catch (const std::future_error&) {
-      return;  // Qt never started: there is no font database to fill
-    }
-    QFontDatabase::families();
-  });
   Qt = std::make_unique<QApplication>(ArgCount, Args);
-  qtStarted.set_value();
+  QtMessages.StartDone();
   CheckScreenDepth();
   TitleText = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
   Application = this;
@@ -57,7 +26,28 @@ TApplication::~TApplication() {
   Application = nullptr;
 }
 
-void TApplication::Dispatch(const std::function<void()>& handler) {
+bool TApplication::Dispatch(std::function<void()> handler) {
+  if (HandlerRunning) {
+    HeldHandlers.push_back(std::move(handler));
+    return false;
+  }
+  // Even where showing an error fails, later handlers must not be held for ever.
+  struct TRunning {
+    bool& Flag;
+    ~TRunning() { Flag = false; }
+  };
+  HandlerRunning = true;
+  const TRunning running{HandlerRunning};
+  RunGuarded(handler);
+  while (!HeldHandlers.empty()) {
+    const std::function<void()> next = std::move(HeldHandlers.front());
+    HeldHandlers.pop_front();
+    RunGuarded(next);
+  }
+  return true;
+}
+
+void TApplication::RunGuarded(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
@@ -66,7 +56,7 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
 }
 
 void TApplication::Raise(const TNotifyEvent& event, TObject* sender) {
-  if (event) Dispatch([&] { event(sender); });
+  if (event) Dispatch([event, sender] { event(sender); });
 }
 
 void TApplication::ShowException(const std::exception& error) {

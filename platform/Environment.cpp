@@ -12,32 +12,44 @@
 #include <QScreen>
 #include <QtGlobal>
 #include <cerrno>
-#include <cmath>
 #include <string>
 
 namespace {
 constexpr int LeastScreenDepth = 16;
+// Beyond these, Qt makes windows too small to see or too large to have
+// (784 pixels at 50 are 32,750 pixels), or floods its output with warnings.
+constexpr double LeastScale = 0.5;
+constexpr double GreatestScale = 8;
+constexpr int LeastFontDpi = 48;
+constexpr int GreatestFontDpi = 960;
 
-bool IsPositiveNumber(const QByteArray& text) {
+bool IsSaneScale(const QByteArray& text) {
   bool ok = false;
   const double value = text.trimmed().toDouble(&ok);
-  return ok && std::isfinite(value) && value > 0;
+  return ok && value >= LeastScale && value <= GreatestScale;
 }
 
 // Each entry is a factor, or a screen name, '=' and a factor.
-bool AreScreenFactors(const QByteArray& text) {
+bool AreSaneScreenScales(const QByteArray& text) {
   for (const QByteArray& entry : text.split(';')) {
     const qsizetype equals = entry.lastIndexOf('=');
-    if (!IsPositiveNumber(equals < 0 ? entry : entry.mid(equals + 1))) return false;
+    if (!IsSaneScale(equals < 0 ? entry : entry.mid(equals + 1))) return false;
   }
   return true;
 }
 
-void IgnoreUnless(const char* name, bool (*isValid)(const QByteArray&)) {
+// Qt reads the resolution as a whole number.
+bool IsSaneFontDpi(const QByteArray& text) {
+  bool ok = false;
+  const int value = text.trimmed().toInt(&ok);
+  return ok && value >= LeastFontDpi && value <= GreatestFontDpi;
+}
+
+void IgnoreUnless(const char* name, bool (*isSane)(const QByteArray&), const char* rule) {
   if (!qEnvironmentVariableIsSet(name)) return;
   const QByteArray value = qgetenv(name);
-  if (isValid(value)) return;
-  qWarning("Ignoring %s=\"%s\": a scale factor must be a positive number", name, value.constData());
+  if (isSane(value)) return;
+  qWarning("Ignoring %s=\"%s\": %s", name, value.constData(), rule);
   qunsetenv(name);
 }
 }  // namespace
@@ -51,9 +63,10 @@ void OpenClosedStandardStreams() {
   }
 }
 
-void IgnoreMalformedScaleFactors() {
-  IgnoreUnless("QT_SCALE_FACTOR", IsPositiveNumber);
-  IgnoreUnless("QT_SCREEN_SCALE_FACTORS", AreScreenFactors);
+void IgnoreUnsaneScaleSettings() {
+  IgnoreUnless("QT_SCALE_FACTOR", IsSaneScale, "a scale factor must be a number from 0.5 to 8");
+  IgnoreUnless("QT_SCREEN_SCALE_FACTORS", AreSaneScreenScales, "a scale factor must be a number from 0.5 to 8");
+  IgnoreUnless("QT_FONT_DPI", IsSaneFontDpi, "a font resolution must be a whole number from 48 to 960");
 }
 
 void KeepOffAbsentSessionBus() {

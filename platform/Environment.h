@@ -11,9 +11,11 @@
 // error, and Qt's first warning would be written into the X protocol.
 void OpenClosedStandardStreams();
 
-// Drops a screen scale factor that is not a positive number, with a warning:
-// Qt would crash on a negative one and make 1 x 1 windows for zero.
-void IgnoreMalformedScaleFactors();
+// Drops a screen scale factor outside 0.5 to 8, or a font resolution outside
+// 48 to 960 dots per inch, with a warning: Qt would crash on a negative
+// factor, make windows too small to see or too large to have for others, and
+// flood its output with painter warnings at a huge resolution.
+void IgnoreUnsaneScaleSettings();
 
 // Where no session bus runs, points the bus address nowhere, so that nothing
 // on the bus (the accessibility bridge among them) starts one of its own.

@@ -10,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWindow>
+#include <memory>
 #include <utility>
 
 #include "Application.h"
@@ -100,9 +101,12 @@ bool TForm::event(QEvent* event) {
 bool TForm::PreviewCharacters(const QString& text) {
   bool allConsumed = true;
   for (QChar character : text) {
-    char key = ToKeyChar(character);
-    if (OnKeyPress) Application->Dispatch([&] { OnKeyPress(this, key); });
-    if (key != '\0') allConsumed = false;
+    auto key = std::make_shared<char>(ToKeyChar(character));
+    // A character held for later is the handler's: the control never sees it.
+    const bool handledNow = Application->Dispatch([this, key] {
+      if (OnKeyPress) OnKeyPress(this, *key);
+    });
+    if (handledNow && *key != '\0') allConsumed = false;
   }
   return allConsumed;
 }

@@ -8,16 +8,18 @@
 #include "Application.h"
 
 namespace {
+QtMessageHandler PassOn = nullptr;
+
 // The offscreen platform warns at every message box that it cannot pass on
 // size hints; that says nothing about the game.
 void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (message.contains(QStringLiteral("does not support propagateSizeHints"))) return;
-  qt_message_output(type, context, message);
+  PassOn(type, context, message);
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-  qInstallMessageHandler(QuietMessages);
+  PassOn = qInstallMessageHandler(QuietMessages);
   testing::InitGoogleTest(&argc, argv);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   TApplication application(argv[0]);
