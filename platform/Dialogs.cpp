@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Dialogs.cpp: message boxes on QMessageBox, looking as the platform's do: no
 // icon on the button, a title bar with a close button only, wide enough for
-// its title, and the whole frame centred on the screen.
+// its title, and the whole frame centred on the screen. A box cannot be lost:
+// iconified, it comes back at a click on the window it blocks.
 #include "Dialogs.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QWindow>
 
 #include "Application.h"
+#include "X11Events.h"
 
 namespace {
 // What a title bar holds beside its title: the window icon, the close button
@@ -26,9 +28,20 @@ QMargins DesktopFrame(const QWidget& box) {
   return {};
 }
 
+// The window a box belongs to: the active one, or else the first on screen.
+QWidget* OwnerWindow() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible()) return window;
+  return nullptr;
+}
+
 class TCentredBox : public QMessageBox {
  public:
-  TCentredBox(Icon icon, const QString& title, const QString& text) : QMessageBox(icon, title, text, Ok) {
+  // Owned by the window it blocks, so that window managers keep the two
+  // together (the box is transient for it) and offer no iconify for the box.
+  TCentredBox(Icon icon, const QString& title, const QString& text, QWidget* owner)
+      : QMessageBox(icon, title, text, Ok, owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setTextFormat(Qt::PlainText);
     button(Ok)->setIcon(QIcon());
@@ -72,7 +85,20 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text) {
   QString message = QString::fromStdString(text);
   message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  TCentredBox box(icon, QString::fromStdString(Application->Title()), message);
+  TCentredBox box(icon, QString::fromStdString(Application->Title()), message, OwnerWindow());
+  TX11EventWatch events;
+  // Destroyed by another client, the box counts as closed.
+  events.OnDestroyed = [&box](WId window) {
+    if (window == box.winId()) box.reject();
+  };
+  // A window manager may iconify the box all the same; a click on the window
+  // it blocks, which takes no input, brings it back.
+  events.OnButtonPress = [&box](WId window) {
+    if (window == box.winId()) return;
+    MapAgain(box);
+    box.raise();
+    box.activateWindow();
+  };
   box.exec();
 }
 }  // namespace

@@ -49,6 +49,10 @@ bool MakesNoCharacter(const QKeyEvent& key) {
 
 TForm::TForm() {
   qApp->installEventFilter(this);
+  setAttribute(Qt::WA_InputMethodEnabled);
+  WindowSystem.OnDestroyed = [this](WId window) {
+    if (window == winId()) QCoreApplication::exit(0);
+  };
 }
 
 TForm::~TForm() { qApp->removeEventFilter(this); }
@@ -65,7 +69,10 @@ void TForm::SetWindowFont(const QFont& font) {
 }
 
 void TForm::ShowControls() {
-  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) control->show();
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->focusPolicy() != Qt::NoFocus) control->setAttribute(Qt::WA_InputMethodEnabled);
+    control->show();
+  }
 }
 
 void TForm::AlignToBottom(QWidget* control) {

@@ -7,13 +7,17 @@
 // its controls are being made. Controls aligned to the bottom span the full
 // width there. While a message box is open the window takes no input, a
 // close request included; Qt ignores that for a window that a modal box
-// blocks.
+// blocks. Destroyed by another X client, the window ends the game with
+// status 0. Every control that takes the focus reads its keys through the
+// input method, so that a dead key or a Compose sequence makes the same
+// character, or none, wherever the focus is.
 #pragma once
 
 #include <QWidget>
 #include <vector>
 
 #include "Object.h"
+#include "X11Events.h"
 
 class TForm : public QWidget, public TObject {
  public:
@@ -47,4 +51,6 @@ class TForm : public QWidget, public TObject {
 
   std::vector<QWidget*> BottomControls;
   bool ActivateDone = false;
+  // A window destroyed by another client ends the game, as a close would.
+  TX11EventWatch WindowSystem;
 };

@@ -37,18 +37,18 @@ TEST_F(GameE2E, WindowAppearsWithItsTitleSizeAndDrawnBoard) {
 TEST_F(GameE2E, ClickAndDigitChangeTheBoardAndForbiddenDigitsOpenABox) {
   ASSERT_TRUE(ShowsEventually("000000"));
   ClickCircle(2);
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return Ringed(2); }));
+  ASSERT_TRUE(Eventually([&] { return Ringed(2); }, "the ring on circle 2"));
   Key("5");
   ASSERT_TRUE(ShowsEventually("050000"));
   ClickCircle(1);
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return Ringed(1); }));
+  ASSERT_TRUE(Eventually([&] { return Ringed(1); }, "the ring on circle 1"));
   Key("4");
   std::vector<std::string> boxes;
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return !(boxes = Boxes()).empty(); }));
+  ASSERT_TRUE(Eventually([&] { return !(boxes = Boxes()).empty(); }, "a message box"));
   EXPECT_EQ(X.Xdotool({"getwindowname", boxes[0]}), Title + "\n");
   X.Xdotool({"windowfocus", "--sync", boxes[0]});
   Key("Return");
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return Boxes().empty(); }));
+  ASSERT_TRUE(Eventually([&] { return Boxes().empty(); }, "the message box to close"));
   EXPECT_TRUE(Ringed(1));  // still selected
   Key("1");
   EXPECT_TRUE(ShowsEventually("150000"));
@@ -59,12 +59,12 @@ TEST_F(GameE2E, SolvingTheBoardBringsTheCongratulation) {
   const std::string solution = "146352";
   for (int circle = 1; circle <= 6; ++circle) {
     ClickCircle(circle);
-    ASSERT_TRUE(TXSession::WaitUntil([&] { return Ringed(circle); }));
+    ASSERT_TRUE(Eventually([&] { return Ringed(circle); }, "the ring on circle " + std::to_string(circle)));
     EXPECT_TRUE(Boxes().empty());
     Key(std::string(1, solution[circle - 1]));
   }
   std::vector<std::string> boxes;
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return !(boxes = Boxes()).empty(); }));
+  ASSERT_TRUE(Eventually([&] { return !(boxes = Boxes()).empty(); }, "a message box"));
   EXPECT_EQ(Shown(), solution);
 }
 
@@ -77,7 +77,7 @@ TEST_F(GameE2E, HintShowsOnScreenDuringThePauseWhileInputWaits) {
   // Line 1 of the solution list, "Solution 1".
   ClickAt(WindowPos + QPoint(464 + 40, 392 + 10));
   std::string during;
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return (during = Shown()) != "000500"; }));
+  ASSERT_TRUE(Eventually([&] { return (during = Shown()) != "000500"; }, "a hint over 000500"));
   int shownDigits = 0;
   for (int i = 0; i < 6; ++i) {
     if (during[i] == '0') continue;
@@ -96,10 +96,10 @@ TEST_F(GameE2E, CreditLineHandsTheHomePageToTheOpenerOnce) {
   ASSERT_TRUE(ShowsEventually("000000"));
   ClickAt(WindowPos + QPoint(392, 554));
   const auto log = X.Folder() / "opened.txt";
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return std::filesystem::exists(log); }));
+  ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(log); }, "the log " + log.string()));
   // A board click after it shows the game went on, unchanged.
   ClickCircle(3);
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return Ringed(3); }));
+  ASSERT_TRUE(Eventually([&] { return Ringed(3); }, "the ring on circle 3"));
   std::ifstream in(log);
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -121,10 +121,12 @@ TEST_F(GameE2E, ResizingKeepsTheCreditLineOnTheBottomEdge) {
     return false;
   };
   bool atBottom = false;
-  EXPECT_TRUE(TXSession::WaitUntil([&] {
-    for (int y = 682; y < 700 && !atBottom; ++y) atBottom = blueInRow(y);
-    return atBottom;
-  }));
+  EXPECT_TRUE(Eventually(
+      [&] {
+        for (int y = 682; y < 700 && !atBottom; ++y) atBottom = blueInRow(y);
+        return atBottom;
+      },
+      "the credit line at the foot of the larger window"));
   for (int y = 544; y < 564; ++y) EXPECT_FALSE(blueInRow(y)) << y;
   EXPECT_EQ(Shown(), "000000");
 }
@@ -156,16 +158,16 @@ TEST_F(DesktopE2E, StartupRunsOnceAcrossMessageBoxesAndMinimising) {
   ClickCircle(1);
   Key("2");
   ClickCircle(2);
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return Ringed(2); }));
+  ASSERT_TRUE(Eventually([&] { return Ringed(2); }, "the ring on circle 2"));
   X.Xdotool({"mousemove", "5", "1000"});  // keys follow the focus here, not the pointer
   Key("3");
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return !Boxes().empty(); }));
+  ASSERT_TRUE(Eventually([&] { return !Boxes().empty(); }, "a message box"));
   Key("Return");
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return Boxes().empty(); }));
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return X.Xdotool({"getactivewindow"}) == Window + "\n"; }));
+  ASSERT_TRUE(Eventually([&] { return Boxes().empty(); }, "the message box to close"));
+  ASSERT_TRUE(Eventually([&] { return X.Xdotool({"getactivewindow"}) == Window + "\n"; }, "the game's window to be active"));
   X.Xdotool({"windowminimize", "--sync", Window});
   X.Xdotool({"windowactivate", "--sync", Window});
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return Shown() == "200000"; }));
+  ASSERT_TRUE(Eventually([&] { return Shown() == "200000"; }, "the board to show 200000"));
   EXPECT_TRUE(Ringed(2));
   EXPECT_TRUE(SolutionListHasTwoLines());
   Key("5");

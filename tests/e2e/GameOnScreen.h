@@ -37,17 +37,28 @@ class TGameOnScreen : public testing::Test {
   }
   void ClickCircle(int circle) { ClickAt(BoardPos + QPoint(TableCenters[circle].x, TableCenters[circle].y)); }
   void Key(const std::string& key) { X.Xdotool({"key", key}); }
-  bool ShowsEventually(const std::string& digits) {
-    return TXSession::WaitUntil([&] { return Shown() == digits; });
+  testing::AssertionResult ShowsEventually(const std::string& digits) {
+    return Eventually([&] { return Shown() == digits; }, "the board to show " + digits);
+  }
+  // Waits for done(); a timeout names what was awaited and what was on screen.
+  testing::AssertionResult Eventually(const std::function<bool()>& done, const std::string& awaited) {
+    return TXSession::WaitUntil(done, awaited, [this] { return Seen(); });
+  }
+  std::string Seen() {
+    std::string ringed;
+    for (int circle = 1; circle <= 6; ++circle)
+      if (Ringed(circle)) ringed += " " + std::to_string(circle);
+    return "the board showed " + Shown() + ", ringed:" + (ringed.empty() ? " none" : ringed) + ", message boxes open: " +
+           std::to_string(Boxes().size()) + (X.GameRunning() ? ", the game running" : ", the game ended");
   }
   std::vector<std::string> Boxes() { return X.FindWindows("^" + Title + "$"); }
   // Closes the message box that the last input opens, with Enter.
   void CloseTheBox() {
     std::vector<std::string> boxes;
-    ASSERT_TRUE(TXSession::WaitUntil([&] { return !(boxes = Boxes()).empty(); }));
+    ASSERT_TRUE(Eventually([&] { return !(boxes = Boxes()).empty(); }, "a message box"));
     X.Xdotool({"windowfocus", "--sync", boxes[0]});
     Key("Return");
-    ASSERT_TRUE(TXSession::WaitUntil([&] { return Boxes().empty(); }));
+    ASSERT_TRUE(Eventually([&] { return Boxes().empty(); }, "the message box to close"));
   }
   void ClickSolutionLine(int line) { ClickAt(WindowPos + QPoint(464 + 40, 392 + 10 + 15 * line)); }
   void ClickCreditLine() { ClickAt(WindowPos + QPoint(392, 554)); }
@@ -60,11 +71,11 @@ class TGameOnScreen : public testing::Test {
     Key("5");
     ASSERT_TRUE(ShowsEventually("050000"));
     ClickCircle(1);
-    ASSERT_TRUE(TXSession::WaitUntil([&] { return Ringed(1); }));
+    ASSERT_TRUE(Eventually([&] { return Ringed(1); }, "the ring on circle 1"));
     Key("4");
     CloseTheBox();
     ClickSolutionLine(0);
-    ASSERT_TRUE(TXSession::WaitUntil([&] { return Shown() != "050000"; }));
+    ASSERT_TRUE(Eventually([&] { return Shown() != "050000"; }, "a hint over 050000"));
     ASSERT_TRUE(ShowsEventually("050000"));
     ClickCreditLine();
     ClickAt(WindowPos + QPoint(24 + 37, 472 + 12));  // Reset
@@ -72,7 +83,7 @@ class TGameOnScreen : public testing::Test {
     const std::string solution = "631425";
     for (int circle = 1; circle <= 6; ++circle) {
       ClickCircle(circle);
-      ASSERT_TRUE(TXSession::WaitUntil([&] { return Ringed(circle); }));
+      ASSERT_TRUE(Eventually([&] { return Ringed(circle); }, "the ring on circle " + std::to_string(circle)));
       Key(std::string(1, solution[static_cast<std::size_t>(circle - 1)]));
     }
     CloseTheBox();

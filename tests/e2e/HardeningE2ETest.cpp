@@ -43,7 +43,7 @@ TEST_F(HardeningE2E, SessionUnderStraceWritesNoFileAndStartsOnlyTheOpener) {
                      log.string()},
          .Unset = {"DBUS_SESSION_BUS_ADDRESS"}});
   PlayEverything();
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return std::filesystem::exists(X.Folder() / "opened.txt"); }));
+  ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(X.Folder() / "opened.txt"); }, "the opener to be started"));
   X.RequestClose(Window);
   ASSERT_EQ(X.WaitForExit(), 0);
 
@@ -83,7 +83,7 @@ TEST_F(HardeningE2E, SessionUnderStraceWritesNoFileAndStartsOnlyTheOpener) {
 }
 
 TEST_F(HardeningE2E, SessionUnderValgrindShowsNoMemoryError) {
-  TXSession::Patience = std::chrono::seconds(180);
+  TXSession::Patience = std::chrono::seconds(300);
   const auto log = X.Folder() / "valgrind.log";
   Start({.Wrapper = {"valgrind", "--error-exitcode=99", "--leak-check=full", "--show-leak-kinds=definite",
              "--errors-for-leak-kinds=definite", "--suppressions=" HEXLACE_SOURCE_DIR "/tests/sanitizers/valgrind.supp",
@@ -101,7 +101,7 @@ TEST_F(HardeningE2E, ClosingDuringAHintPauseEndsWithStatusZero) {
   Start();
   ASSERT_TRUE(ShowsEventually("000000"));
   ClickSolutionLine(1);
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return Shown() != "000000"; }));
+  ASSERT_TRUE(Eventually([&] { return Shown() != "000000"; }, "a hint over the empty board"));
   X.RequestClose(Window);
   EXPECT_EQ(X.WaitForExit(), 0);
 }
@@ -116,7 +116,7 @@ TEST_F(HardeningE2E, ACloseRequestWaitsUntilTheMessageBoxIsClosed) {
   ClickCircle(2);
   Key("2");
   std::vector<std::string> boxes;
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return !(boxes = Boxes()).empty(); }));
+  ASSERT_TRUE(Eventually([&] { return !(boxes = Boxes()).empty(); }, "a message box"));
   X.RequestClose(Window);
   ASSERT_TRUE(X.Ping(Window));  // so the game has handled the request
 

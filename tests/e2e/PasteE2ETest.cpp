@@ -41,7 +41,7 @@ TEST_F(PasteE2E, PastingWhatNobodyOwnsInsertsNothing) {
   const QImage before = LowerInstructions();
   for (const char* selection : Selections) Paste(selection);
   ClickCircle(2);  // the game has handled both pastes when it has handled this
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return Ringed(2); }));
+  ASSERT_TRUE(Eventually([&] { return Ringed(2); }, "the ring on circle 2"));
   EXPECT_TRUE(LowerInstructions() == before);
   ExpectPlayable();
 }
@@ -52,10 +52,10 @@ TEST_F(PasteE2E, PastingServedTextInsertsIt) {
   for (const char* selection : Selections) {
     SCOPED_TRACE(selection);
     X.StartHelper({"xclip", "-quiet", "-selection", selection, text.string()});
-    ASSERT_TRUE(TXSession::WaitUntil([&] { return X.Run({"xclip", "-o", "-selection", selection}).first == 0; }));
+    ASSERT_TRUE(Eventually([&] { return X.Run({"xclip", "-o", "-selection", selection}).first == 0; }, "xclip to serve the " + std::string(selection) + " selection"));
     const QImage before = LowerInstructions();
     Paste(selection);
-    EXPECT_TRUE(TXSession::WaitUntil([&] { return !(LowerInstructions() == before); }));
+    EXPECT_TRUE(Eventually([&] { return !(LowerInstructions() == before); }, "the pasted text in the instructions"));
   }
   ExpectPlayable();
 }

@@ -149,8 +149,8 @@ TEST_F(StormE2E, ThousandsOfRealEventsNeverEndTheGame) {
     }
     input.Flush();
     if (event % 20 == 0 || event == events) {
-      const auto answer = X.Ping(Window, std::chrono::seconds(1));
-      ASSERT_TRUE(answer) << "no answer to a ping within a second, at event " << event;
+      const auto answer = X.Ping(Window);
+      ASSERT_TRUE(answer) << "no answer to a ping within " << TXSession::Patience.count() << " ms, at event " << event;
       slowestPing = std::max(slowestPing, *answer);
       ASSERT_TRUE(X.GameRunning()) << "the game ended at event " << event;
     }
@@ -173,9 +173,9 @@ TEST_F(StormE2E, ThousandsOfRealEventsNeverEndTheGame) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     while (X.GameRunning() && std::chrono::steady_clock::now() < deadline) {
       // A window already taken away by the closing game answers no more.
-      const bool answered = X.Ping(Window, std::chrono::seconds(1)).has_value();
+      const bool answered = X.Ping(Window).has_value();
       ASSERT_TRUE(answered || !X.GameRunning() || X.FindWindows("^Hexlace Puzzle$").empty())
-          << "no answer to a ping within a second, while closing";
+          << "no answer to a ping within " << TXSession::Patience.count() << " ms, while closing";
     }
   }
   std::printf("storm: closed %lld ms after the last event\n",

@@ -26,10 +26,10 @@ class WaylandE2E : public testing::Test {
     std::ofstream(config) << "[input-method]\npath=\n";
     X.StartHelper({"weston", "--backend=x11-backend.so", "--use-pixman", "--socket=" + std::string(Socket),
                    "--width=1200", "--height=900", "--idle-time=0", "--config=" + config.string()});
-    ASSERT_TRUE(TXSession::WaitUntil([&] { return std::filesystem::exists(X.Folder() / "runtime" / Socket); }));
+    ASSERT_TRUE(TXSession::WaitUntil([&] { return std::filesystem::exists(X.Folder() / "runtime" / Socket); }, "weston's socket", [&] { return ReadFile(X.Folder() / "background.log"); }));
     X.StartGameOnWayland(Socket);
     std::optional<QPoint> found;
-    ASSERT_TRUE(TXSession::WaitUntil([&] { return (found = FindBoard()).has_value(); })) << "no board on screen";
+    ASSERT_TRUE(TXSession::WaitUntil([&] { return (found = FindBoard()).has_value(); }, "the board on screen", [&] { return "no board; the game's errors: " + X.GameErrors(); }));
     BoardPos = *found;
   }
 
@@ -49,13 +49,14 @@ class WaylandE2E : public testing::Test {
   }
 
   QImage Board() { return X.Screenshot(QRect(BoardPos, QSize(401, 401))); }
+  std::string Seen() { return "the board showed " + Shown(); }
   std::string Shown() { return Reader.Shown(Board(), [](int circle) { return TableCenters[circle]; }); }
   // Clicks once the compositor shows the pointer over the circle, so that
   // the click goes to the surface under it.
   void ClickCircle(int circle) {
     const QPoint at = BoardPos + QPoint(TableCenters[circle].x, TableCenters[circle].y);
     X.Xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())});
-    ASSERT_TRUE(TXSession::WaitUntil([&] { return Reader.Content(Board(), TableCenters[circle]) == TBoardReader::Unreadable; }));
+    ASSERT_TRUE(TXSession::WaitUntil([&] { return Reader.Content(Board(), TableCenters[circle]) == TBoardReader::Unreadable; }, "the pointer drawn over circle " + std::to_string(circle), [&] { return Seen(); }));
     X.Xdotool({"click", "1"});
     PointerAway();
   }
@@ -82,25 +83,25 @@ class WaylandE2E : public testing::Test {
 };
 
 TEST_F(WaylandE2E, StartsOnceTakesClicksAndDigitsAndShowsItsMessageBoxes) {
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return Shown() == "000000"; }));
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return Shown() == "000000"; }, "the empty board", [&] { return Seen(); }));
   ClickCircle(2);
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return Reader.HasRing(Board(), TableCenters[2]); }));
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return Reader.HasRing(Board(), TableCenters[2]); }, "the ring on circle 2", [&] { return Seen(); }));
   X.Xdotool({"key", "5"});
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return Shown() == "050000"; }));
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return Shown() == "050000"; }, "a 5 in circle 2", [&] { return Seen(); }));
 
   ClickCircle(1);
-  ASSERT_TRUE(TXSession::WaitUntil([&] { return Reader.HasRing(Board(), TableCenters[1]); }));
+  ASSERT_TRUE(TXSession::WaitUntil([&] { return Reader.HasRing(Board(), TableCenters[1]); }, "the ring on circle 1", [&] { return Seen(); }));
   // A box covers thousands of pixels; a blinking caret, a few.
   const QImage before = X.Screenshot();
   X.Xdotool({"key", "4"});  // refused: 4 next to the 5
-  EXPECT_TRUE(TXSession::WaitUntil([&] { return ChangedAround(before) > 2000; })) << "no message box showed";
+  EXPECT_TRUE(TXSession::WaitUntil([&] { return ChangedAround(before) > 2000; }, "a message box (over 2,000 pixels changed)", [&] { return std::to_string(ChangedAround(before)) + " pixels changed"; }));
   X.Xdotool({"key", "Return"});
-  EXPECT_TRUE(TXSession::WaitUntil([&] { return ChangedAround(before) < 200; })) << "the message box stayed";
+  EXPECT_TRUE(TXSession::WaitUntil([&] { return ChangedAround(before) < 200; }, "the message box to go (under 200 pixels changed)", [&] { return std::to_string(ChangedAround(before)) + " pixels changed"; }));
   EXPECT_TRUE(Reader.HasRing(Board(), TableCenters[1]));
   // Weston does not hand the keyboard back to the game when the box goes;
   // a click on the still selected circle does.
   ClickCircle(1);
   X.Xdotool({"key", "1"});
-  EXPECT_TRUE(TXSession::WaitUntil([&] { return Shown() == "150000"; }));
+  EXPECT_TRUE(TXSession::WaitUntil([&] { return Shown() == "150000"; }, "1 and 5 in circles 1 and 2", [&] { return Seen(); }));
 }
 }  // namespace

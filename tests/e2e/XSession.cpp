@@ -112,7 +112,7 @@ TXSession::TXSession(TDesktop desktop, int screenDepth) {
                              BackgroundLog, -1, BackgroundLog);
     // A window manager announces itself on the root window when it is ready.
     const Atom check = XInternAtom(Connection, "_NET_SUPPORTING_WM_CHECK", False);
-    const bool ready = WaitUntil([&] {
+    const testing::AssertionResult ready = WaitUntil([&] {
       Atom type;
       int format;
       unsigned long count, after;
@@ -121,8 +121,8 @@ TXSession::TXSession(TDesktop desktop, int screenDepth) {
                          &count, &after, &data);
       if (data) XFree(data);
       return count == 1;
-    });
-    if (!ready) throw std::runtime_error("the window manager did not start");
+    }, "the window manager to announce itself");
+    if (!ready) throw std::runtime_error(ready.message());
   }
 }
 
@@ -185,8 +185,13 @@ std::string TXSession::GameErrors() const { return ReadFile(ErrorsPath()); }
 std::string TXSession::StartGame(const TLaunch& launch) {
   SpawnGame(launch);
   std::vector<std::string> found;
-  if (!WaitUntil([&] { return !(found = FindWindows("^Hexlace Puzzle$")).empty(); }))
-    throw std::runtime_error("the game's window never appeared");
+  const testing::AssertionResult shown = WaitUntil(
+      [&] { return !(found = FindWindows("^Hexlace Puzzle$")).empty() || !GameRunning(); }, "the game's window",
+      [&] { return "standard error: " + GameErrors(); });
+  if (!shown) throw std::runtime_error(shown.message());
+  if (found.empty())
+    throw std::runtime_error("the game ended with status " + std::to_string(ExitStatus) +
+                             " before its window showed; standard error: " + GameErrors());
   return found.front();
 }
 
@@ -263,7 +268,7 @@ std::vector<QSize> TXSession::IconSizes(const std::string& window) {
   return sizes;
 }
 
-std::optional<std::chrono::milliseconds> TXSession::Ping(const std::string& window, std::chrono::milliseconds limit) {
+std::optional<std::chrono::milliseconds> TXSession::Ping(const std::string& window) {
   const Window root = DefaultRootWindow(Connection);
   const Atom protocols = XInternAtom(Connection, "WM_PROTOCOLS", False);
   const Atom ping = XInternAtom(Connection, "_NET_WM_PING", False);
@@ -280,7 +285,7 @@ std::optional<std::chrono::milliseconds> TXSession::Ping(const std::string& wind
   const auto sent = std::chrono::steady_clock::now();
   XSendEvent(Connection, event.xclient.window, False, NoEventMask, &event);
   XFlush(Connection);
-  while (std::chrono::steady_clock::now() - sent < limit) {
+  while (std::chrono::steady_clock::now() - sent < Patience) {
     while (XPending(Connection) > 0) {
       XEvent answer;
       XNextEvent(Connection, &answer);
@@ -305,6 +310,58 @@ void TXSession::RequestClose(const std::string& window) {
   XFlush(Connection);
 }
 
+void TXSession::DestroyWindow(const std::string& window) {
+  XDestroyWindow(Connection, std::stoul(window));
+  XFlush(Connection);
+}
+
+void TXSession::Iconify(const std::string& window) {
+  const Window id = std::stoul(window);
+  XUnmapWindow(Connection, id);
+  const Atom state = XInternAtom(Connection, "WM_STATE", False);
+  const long iconic[2] = {IconicState, 0};
+  XChangeProperty(Connection, id, state, state, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(iconic), 2);
+  XFlush(Connection);
+}
+
+bool TXSession::OnScreen(const std::string& window) {
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(Connection, std::stoul(window), &attributes) != 0 && attributes.map_state == IsViewable;
+}
+
+namespace {
+// A property's items of 32 bits each, which Xlib hands out as longs.
+std::vector<unsigned long> Items(Display* connection, Window window, const char* property) {
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(connection, window, XInternAtom(connection, property, False), 0, 1024, False, AnyPropertyType,
+                     &type, &format, &count, &after, &data);
+  std::vector<unsigned long> items;
+  if (data && format == 32) {
+    const auto* values = reinterpret_cast<const unsigned long*>(data);
+    items.assign(values, values + count);
+  }
+  if (data) XFree(data);
+  return items;
+}
+}  // namespace
+
+std::vector<std::string> TXSession::AtomProperty(const std::string& window, const std::string& property) {
+  std::vector<std::string> names;
+  for (unsigned long atom : Items(Connection, std::stoul(window), property.c_str())) {
+    char* name = XGetAtomName(Connection, atom);
+    names.emplace_back(name ? name : "");
+    if (name) XFree(name);
+  }
+  return names;
+}
+
+std::vector<unsigned long> TXSession::NumberProperty(const std::string& window, const std::string& property) {
+  return Items(Connection, std::stoul(window), property.c_str());
+}
+
 bool TXSession::GameRunning() {
   int status = 0;
   if (GamePid <= 0) return false;
@@ -317,17 +374,20 @@ bool TXSession::GameRunning() {
 int TXSession::WaitForExit() {
   if (GamePid <= 0) return ExitStatus;
   int status = 0;
-  const bool ended = WaitUntil([&] { return waitpid(GamePid, &status, WNOHANG) == GamePid; });
+  const bool ended = WaitUntil([&] { return waitpid(GamePid, &status, WNOHANG) == GamePid; }, "the game to end");
   if (!ended) return -2;
   GamePid = -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool TXSession::WaitUntil(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + Patience;
+testing::AssertionResult TXSession::WaitUntil(const std::function<bool()>& done, const std::string& awaited,
+                                              const std::function<std::string()>& seen) {
+  const auto start = std::chrono::steady_clock::now();
   while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
+    if (std::chrono::steady_clock::now() - start > Patience)
+      return testing::AssertionFailure() << "waited " << std::chrono::duration_cast<std::chrono::seconds>(Patience).count()
+                                         << " s for " << awaited << (seen ? "; instead: " + seen() : std::string());
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  return true;
+  return testing::AssertionSuccess();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <gtest/gtest.h>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -59,21 +60,37 @@ class TXSession {
   // The sizes of the icon images the window carries for the desktop.
   std::vector<QSize> IconSizes(const std::string& window);
   // Sends the window manager's ping to the window; returns how long the
-  // game took to answer, or nothing when it did not answer within limit.
+  // game took to answer, or nothing when it did not answer within Patience.
   // Since X keeps the order, the game has handled every earlier request
   // when it answers.
-  std::optional<std::chrono::milliseconds> Ping(const std::string& window,
-                                                std::chrono::milliseconds limit = std::chrono::seconds(5));
+  std::optional<std::chrono::milliseconds> Ping(const std::string& window);
   // Asks the window to close, as a window manager's close button does.
   void RequestClose(const std::string& window);
+  // Destroys the window as another X client may (xdotool's windowclose).
+  void DestroyWindow(const std::string& window);
+  // Takes the window off the screen and marks it iconic, as a window manager
+  // iconifies a window.
+  void Iconify(const std::string& window);
+  // Whether the window is mapped, and its parents too.
+  bool OnScreen(const std::string& window);
+  // The names of the atoms in one of the window's properties, or its
+  // numbers (format 32) as text; empty where it has none.
+  std::vector<std::string> AtomProperty(const std::string& window, const std::string& property);
+  std::vector<unsigned long> NumberProperty(const std::string& window, const std::string& property);
   // Whether the game is still running; false once it has ended.
   bool GameRunning();
-  // Waits for the game to end; returns its exit status (-1: killed by a signal).
+  // Waits for the game to end; returns its exit status (-1: killed by a
+  // signal, -2: still running after Patience).
   int WaitForExit();
-  // Waits until done() holds, checking every 20 ms; false after Patience.
-  static bool WaitUntil(const std::function<bool()>& done);
-  // How long a wait may take: longer for a game slowed down by valgrind.
-  static inline std::chrono::milliseconds Patience = std::chrono::seconds(15);
+  // Waits until done() holds, checking every 20 ms, for at most Patience. A
+  // timeout's failure names what was awaited and, from seen(), what was
+  // there instead.
+  static testing::AssertionResult WaitUntil(const std::function<bool()>& done, const std::string& awaited,
+                                            const std::function<std::string()>& seen = {});
+  // How long a wait may take: ample for a sanitizer build on two loaded
+  // cores; longer for a game slowed down by valgrind. Only a game that has
+  // stopped answering takes it all.
+  static inline std::chrono::milliseconds Patience = std::chrono::seconds(90);
 
   const std::filesystem::path& Folder() const { return TempFolder; }
   std::string DisplayName() const { return ":" + std::to_string(DisplayNumber); }

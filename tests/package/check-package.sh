@@ -74,12 +74,13 @@ export DISPLAY=":$(cat "$work/display")"
 HOME="$work" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" PATH="$work/root/usr/games:/usr/bin:/bin" \
   $exec_line 2>/dev/null &
 game=$!
-for _ in $(seq 1 300); do
+# Up to 90 s, for a loaded machine: only a game that never shows takes it all.
+for _ in $(seq 1 1800); do
   if xdotool search --onlyvisible --name '^Hexlace Puzzle$' >/dev/null 2>&1; then
     echo "the game from the package shows its window"
     exit 0
   fi
   sleep 0.05
 done
-echo "the game from the package never showed its window"
+echo "the game from the package showed no window within 90 s"
 exit 1

@@ -45,7 +45,10 @@ int TScriptedRandom::PickCircleIndex() {
 TFormHarness::TFormHarness()
     : Window(std::make_unique<TForm1>(Random, [this](int milliseconds) {
         Pauses.push_back(milliseconds);
+        Paused = true;
+        if (WhilePaused) WhilePaused();
         Pause(PauseOverride.value_or(milliseconds));
+        Paused = false;
       })) {
   if (!QTest::qWaitForWindowExposed(Window.get())) throw std::runtime_error("the main window never showed");
   Window->activateWindow();

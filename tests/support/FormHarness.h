@@ -80,6 +80,9 @@ class TFormHarness {
   // Each hint pause asked for; with an override, the pause lasts that long.
   std::vector<int> Pauses;
   std::optional<int> PauseOverride;
+  // Runs as each pause begins; Paused holds while one lasts.
+  std::function<void()> WhilePaused;
+  bool Paused = false;
 
  private:
   std::unique_ptr<TForm1> Window;

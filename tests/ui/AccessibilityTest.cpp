@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QTimer>
 
 #include "FormHarness.h"
 
 namespace {
 QString Name(QAccessibleInterface* item) { return item->text(QAccessible::Name); }
+
+void Press(QAccessibleInterface* board, int circle) {
+  board->child(circle - 1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
 
 std::vector<QString> CircleNames(QAccessibleInterface* board) {
   std::vector<QString> names;
@@ -63,5 +68,31 @@ TEST(Accessibility, PressingACircleSelectsItAsAClickWould) {
   EXPECT_EQ(h.Form().Puzzle->State().Digits[3], 0);  // emptied, as a click empties it
   EXPECT_TRUE(h.Reader.HasRing(h.Board(), h.Center(3)));
   EXPECT_EQ(Name(board->child(2)), "Circle 3: empty, selected");
+}
+
+// A press that comes from the pause's own event loop, as a screen reader's
+// request or a timer does, enters the rules only once the hint is over, and
+// two keep their order.
+TEST(Accessibility, PressesDuringAHintWaitForItsEndInOrder) {
+  TFormHarness h;
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(h.Form().Image1);
+  bool pressedWhilePaused = false;
+  int selectedThen = -1;
+  h.WhilePaused = [&] {
+    QTimer::singleShot(0, [&] {
+      pressedWhilePaused = h.Paused;
+      Press(board, 3);
+      Press(board, 5);
+      selectedThen = h.Form().Puzzle->State().Selected;
+    });
+  };
+  h.ClickSolutionLine(0);
+  ASSERT_TRUE(pressedWhilePaused);
+  EXPECT_EQ(selectedThen, 0);
+  EXPECT_EQ(h.Form().Puzzle->State().Selected, 5);
+  EXPECT_EQ(Name(board->child(2)), "Circle 3: empty");
+  EXPECT_EQ(Name(board->child(4)), "Circle 5: empty, selected");
+  EXPECT_TRUE(h.Reader.HasRing(h.Board(), h.Center(5)));
+  EXPECT_EQ(h.Pauses.size(), 1u);
 }
 }  // namespace
