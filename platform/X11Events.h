@@ -25,4 +25,7 @@ class TX11EventWatch final : public QAbstractNativeEventFilter {
   std::function<void(WId)> OnButtonPress;
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+ private:
+  int InputExtension = -1;  // XInput's major opcode, where the server has it
 };
