@@ -38,8 +38,8 @@ QWidget* OwnerWindow() {
 
 class TCentredBox : public QMessageBox {
  public:
-  // Owned by the window it blocks, so that window managers keep the two
-  // together (the box is transient for it) and offer no iconify for the box.
+  // Owned by the window it blocks, so that it is transient for that window
+  // and window managers keep the two together.
   TCentredBox(Icon icon, const QString& title, const QString& text, QWidget* owner)
       : QMessageBox(icon, title, text, Ok, owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

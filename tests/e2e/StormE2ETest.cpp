@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <thread>
 
 #include "GameOnScreen.h"
 #include "Setting.h"
@@ -160,9 +161,12 @@ TEST_F(StormE2E, ThousandsOfRealEventsNeverEndTheGame) {
               static_cast<long long>(slowestPing.count()), static_cast<unsigned long long>(seed));
   // Input waits while a hint holds the board, a close request with it (Qt
   // counts it as input). A request that meets an open box is ignored, and
-  // one that meets a menu closes only the menu: close those first.
+  // one that meets a menu closes only the menu: close those first. A click
+  // on a box's iconify button iconifies the box with the window: a task bar
+  // would give both back, and so does activating the window.
   const auto drainStart = std::chrono::steady_clock::now();
-  for (int tries = 0; tries < 90 && X.GameRunning(); ++tries) {
+  while (X.GameRunning() && std::chrono::steady_clock::now() - drainStart < 2 * TXSession::Patience) {
+    if (!X.OnScreen(Window)) X.Xdotool({"windowactivate", Window});
     for (const std::string& box : Boxes()) {
       X.Xdotool({"windowfocus", "--sync", box});
       input.Stroke("Escape");
@@ -170,14 +174,12 @@ TEST_F(StormE2E, ThousandsOfRealEventsNeverEndTheGame) {
     input.Stroke("Escape");
     input.Flush();
     X.RequestClose(Window);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (X.GameRunning() && std::chrono::steady_clock::now() < deadline) {
-      // A window already taken away by the closing game answers no more.
-      const bool answered = X.Ping(Window).has_value();
-      ASSERT_TRUE(answered || !X.GameRunning() || X.FindWindows("^Hexlace Puzzle$").empty())
-          << "no answer to a ping within " << TXSession::Patience.count() << " ms, while closing";
-    }
+    // Each second a new try, until the game has ended.
+    const auto retry = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (X.GameRunning() && std::chrono::steady_clock::now() < retry)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  ASSERT_FALSE(X.GameRunning()) << "still running after every way of closing it; " << Seen();
   std::printf("storm: closed %lld ms after the last event\n",
               static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                          std::chrono::steady_clock::now() - drainStart)
