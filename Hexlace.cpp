@@ -15,6 +15,7 @@
 int main(int, char** argv) {
   OpenClosedStandardStreams();
   try {
+    HaveEnoughOpenFiles();
     TWorkAhead ahead;
     TApplication application(argv[0]);
     // Made after the application, so that it ends before Qt does.

@@ -4,6 +4,7 @@
 #include "Environment.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,9 @@
 
 namespace {
 constexpr int LeastScreenDepth = 16;
+// The game starts with 16 open files; the rest is room for fonts, the
+// session bus and the opener of the home page.
+constexpr rlim_t LeastOpenFiles = 64;
 // Beyond these, Qt makes windows too small to see or too large to have
 // (784 pixels at 50 are 32,750 pixels), or floods its output with warnings.
 constexpr double LeastScale = 0.5;
@@ -92,4 +96,15 @@ void CheckScreenDepth() {
   if (screen && screen->depth() < LeastScreenDepth)
     throw TUnfitDesktop("the screen has " + std::to_string(screen->depth()) + " bits per pixel; the game needs at least " +
                         std::to_string(LeastScreenDepth));
+}
+
+void HaveEnoughOpenFiles() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= LeastOpenFiles) return;
+  if (limit.rlim_max == RLIM_INFINITY || limit.rlim_max >= LeastOpenFiles) {
+    limit.rlim_cur = LeastOpenFiles;
+    if (setrlimit(RLIMIT_NOFILE, &limit) == 0) return;
+  }
+  throw TUnfitDesktop("it may open only " + std::to_string(limit.rlim_max) + " files at once and needs " +
+                      std::to_string(LeastOpenFiles) + ": raise the limit (ulimit -n)");
 }

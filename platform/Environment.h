@@ -35,3 +35,8 @@ class TUnfitDesktop : public std::runtime_error {
 // Throws TUnfitDesktop for a primary screen of fewer than 16 bits per pixel,
 // where Qt's text drawing crashes.
 void CheckScreenDepth();
+
+// Raises the limit on open files to what the game needs where it may, and
+// throws TUnfitDesktop where it may not: with too few, GLib aborts the game
+// when its event loop cannot have its wake-up pipe, or Qt finds no platform.
+void HaveEnoughOpenFiles();

@@ -92,6 +92,21 @@ TEST_F(LaunchE2E, WithoutADisplayTheGameSaysWhatIsMissingInOneSentence) {
   }
 }
 
+// A limit on open files that may be raised is raised; one that may not
+// ends the game with a sentence, where GLib would abort it.
+TEST_F(LaunchE2E, UnderALimitOnOpenFilesTheGameRaisesItOrSaysSo) {
+  X.SpawnGame({.Wrapper = {"prlimit", "--nofile=10", "--"}});
+  EXPECT_EQ(X.WaitForExit(), 1);
+  EXPECT_EQ(X.GameErrors(), "hexlace: it may open only 10 files at once and needs 64: raise the limit (ulimit -n)\n");
+  Start({.Wrapper = {"prlimit", "--nofile=10:4096", "--"}});
+  EXPECT_TRUE(ShowsEventually("000000"));
+  ClickCircle(3);
+  Key("2");
+  EXPECT_TRUE(ShowsEventually("002000"));
+  X.RequestClose(Window);
+  EXPECT_EQ(X.WaitForExit(), 0);
+}
+
 // Under a limit on its memory the game either plays or ends at once with
 // status 1 and a sentence; it never aborts and never hangs. The limits run
 // from too little to load Qt's platform to enough for the whole game.
