@@ -53,13 +53,14 @@ TEST_F(PlatformInputE2E, EnterOnTheFocusedResetButtonResets) {
 }
 }  // namespace
 
-// The French layout, where the digits need Shift, has dead keys; Compose
-// comes from a key that xdotool binds for the moment.
+// The French layout, where the digits need Shift, has dead keys; Compose is
+// the right Alt key, in the keymap before the game starts (a key that
+// xdotool bound for the moment could be gone again when the game reads it).
 class FrenchLayoutE2E : public TGameOnScreen {
  protected:
   FrenchLayoutE2E() : TGameOnScreen(TXSession::TDesktop::WithWindowManager) {}
   void SetUp() override {
-    ASSERT_EQ(X.Run({"setxkbmap", "fr"}).first, 0);
+    ASSERT_EQ(X.Run({"setxkbmap", "-layout", "fr", "-option", "compose:ralt"}).first, 0);
     Start({.Environment = {"LANG=C.UTF-8"}});
     ASSERT_TRUE(ShowsEventually("000000"));
   }
