@@ -49,11 +49,11 @@ bool IsSaneFontDpi(const QByteArray& text) {
   return ok && value >= LeastFontDpi && value <= GreatestFontDpi;
 }
 
-void IgnoreUnless(const char* name, bool (*isSane)(const QByteArray&), const char* rule) {
+void IgnoreUnless(const char* name, bool (*isSane)(const QByteArray&), const QByteArray& rule) {
   if (!qEnvironmentVariableIsSet(name)) return;
   const QByteArray value = qgetenv(name);
   if (isSane(value)) return;
-  qWarning("Ignoring %s=\"%s\": %s", name, value.constData(), rule);
+  qWarning("Ignoring %s=\"%s\": %s", name, value.constData(), rule.constData());
   qunsetenv(name);
 }
 }  // namespace
@@ -68,9 +68,13 @@ void OpenClosedStandardStreams() {
 }
 
 void IgnoreUnsaneScaleSettings() {
-  IgnoreUnless("QT_SCALE_FACTOR", IsSaneScale, "a scale factor must be a number from 0.5 to 8");
-  IgnoreUnless("QT_SCREEN_SCALE_FACTORS", AreSaneScreenScales, "a scale factor must be a number from 0.5 to 8");
-  IgnoreUnless("QT_FONT_DPI", IsSaneFontDpi, "a font resolution must be a whole number from 48 to 960");
+  const QByteArray scaleRule = "a scale factor must be a number from " + QByteArray::number(LeastScale) + " to " +
+                               QByteArray::number(GreatestScale);
+  const QByteArray dpiRule = "a font resolution must be a whole number from " + QByteArray::number(LeastFontDpi) +
+                             " to " + QByteArray::number(GreatestFontDpi);
+  IgnoreUnless("QT_SCALE_FACTOR", IsSaneScale, scaleRule);
+  IgnoreUnless("QT_SCREEN_SCALE_FACTORS", AreSaneScreenScales, scaleRule);
+  IgnoreUnless("QT_FONT_DPI", IsSaneFontDpi, dpiRule);
 }
 
 void KeepOffAbsentSessionBus() {

@@ -11,6 +11,16 @@ namespace {
 class LaunchE2E : public TGameOnScreen {
  protected:
   LaunchE2E() : TGameOnScreen(TXSession::TDesktop::WithWindowManager) {}
+  // The started game plays as ever: a 2 goes into circle 3, and a close
+  // request ends it with status 0.
+  void PlaysAndCloses() {
+    EXPECT_TRUE(ShowsEventually("000000"));
+    ClickCircle(3);
+    Key("2");
+    EXPECT_TRUE(ShowsEventually("002000"));
+    X.RequestClose(Window);
+    EXPECT_EQ(X.WaitForExit(), 0);
+  }
 };
 
 // With standard error closed, Qt's first warning (here: no runtime folder)
@@ -52,12 +62,7 @@ TEST_F(LaunchE2E, UnsaneScaleSettingsAreIgnoredWithAWarning) {
     Start({.Environment = {c.Setting}});
     const std::string geometry = X.Xdotool({"getwindowgeometry", Window});
     EXPECT_NE(geometry.find("Geometry: 784x564"), std::string::npos) << geometry;
-    EXPECT_TRUE(ShowsEventually("000000"));
-    ClickCircle(3);
-    Key("2");
-    EXPECT_TRUE(ShowsEventually("002000"));
-    X.RequestClose(Window);
-    EXPECT_EQ(X.WaitForExit(), 0);
+    PlaysAndCloses();
     EXPECT_NE(X.GameErrors().find(c.Warning), std::string::npos) << X.GameErrors();
     EXPECT_EQ(X.GameErrors().find("QPainter"), std::string::npos) << X.GameErrors();
   }
@@ -99,12 +104,7 @@ TEST_F(LaunchE2E, UnderALimitOnOpenFilesTheGameRaisesItOrSaysSo) {
   EXPECT_EQ(X.WaitForExit(), 1);
   EXPECT_EQ(X.GameErrors(), "hexlace: it may open only 10 files at once and needs 64: raise the limit (ulimit -n)\n");
   Start({.Wrapper = {"prlimit", "--nofile=10:4096", "--"}});
-  EXPECT_TRUE(ShowsEventually("000000"));
-  ClickCircle(3);
-  Key("2");
-  EXPECT_TRUE(ShowsEventually("002000"));
-  X.RequestClose(Window);
-  EXPECT_EQ(X.WaitForExit(), 0);
+  PlaysAndCloses();
 }
 
 // Under a limit on its memory the game either plays or ends at once with
