@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: MIT
 // Hexlace.cpp: the program entry: create the application and the main window
-// and run until the window is closed. The game takes no command line.
+// and run until the window is closed. Only --help and --version are read
+// from the command line.
 #include <cstdio>
 #include <exception>
 #include <new>
 #include <thread>
 
 #include "Application.h"
+#include "CommandLine.h"
 #include "Environment.h"
+#include "HomePage.h"
 #include "RandomGenerator.h"
 #include "U_Hexlace.h"
 #include "WorkAhead.h"
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
   OpenClosedStandardStreams();
+  if (const auto status = AnswerCommandLine({argv + 1, argv + argc}, GameHomePage())) return *status;
   try {
     HaveEnoughOpenFiles();
     TWorkAhead ahead;

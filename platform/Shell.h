@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Shell.h: hands a web address to the desktop, which opens it in the user's
-// browser. Nothing is reported when that fails.
+// Shell.h: hands an address to the desktop's opener, xdg-open, which opens
+// it in the user's browser. The game goes on at once; when the opener cannot
+// be started, or ends by reporting failure, onFailure runs, through the
+// application as any handler does.
 #pragma once
 
+#include <functional>
 #include <string>
 
-void OpenUrl(const std::string& url);
+void OpenUrl(const std::string& url, std::function<void()> onFailure);

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <filesystem>
+#include <system_error>
 
 std::string HomePageFor(const std::string& webAddress, const std::string& programFolder) {
   if (!webAddress.empty()) return webAddress;
@@ -15,6 +17,18 @@ std::string HomePageFor(const std::string& webAddress, const std::string& progra
     if (QFileInfo::exists(built)) page = built;
   }
   return QUrl::fromLocalFile(QDir::cleanPath(QFileInfo(page).absoluteFilePath())).toString(QUrl::FullyEncoded).toStdString();
+}
+
+std::string GameHomePage() {
+  // The kernel's link to the running program: no Qt application needed, so
+  // that --help names the same page before Qt starts.
+  std::error_code unreadable;
+  const auto program = std::filesystem::read_symlink("/proc/self/exe", unreadable);
+  return HomePageFor(WebHomePage, program.parent_path().string());
+}
+
+std::string UnopenedPageMessage(const std::string& homePage) {
+  return "The game's home page could not be opened. Its address is:\r" + homePage;
 }
 
 std::string CreditLine(const std::string& setting, const std::string& homePage) {

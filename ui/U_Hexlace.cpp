@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include "Application.h"
+#include "Dialogs.h"
 #include "HitTest.h"
 #include "HomePage.h"
 #include "Instructions.h"
@@ -44,7 +45,7 @@ QFont FixedTextFont(int pixelHeight) {
 }  // namespace
 
 TForm1::TForm1(TRandomSource& random, TBoardView::TPauseFunction pause)
-    : HomePage(HomePageFor(WebHomePage, QCoreApplication::applicationDirPath().toStdString())) {
+    : HomePage(GameHomePage()) {
   setWindowTitle(QStringLiteral("Hexlace Puzzle"));
   move(192, 107);
   resize(784, 564);
@@ -150,4 +151,6 @@ void TForm1::KeyPress(TObject*, char& Key) {
 
 void TForm1::SolutionMemoClick(TObject*) { Puzzle->SolutionMemoClick(SolutionMemo->CaretLine()); }
 
-void TForm1::StaticText1Click(TObject*) { OpenUrl(HomePage); }
+void TForm1::StaticText1Click(TObject*) {
+  OpenUrl(HomePage, [page = HomePage] { ShowMessage(UnopenedPageMessage(page)); });
+}

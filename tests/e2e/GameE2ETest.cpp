@@ -111,6 +111,31 @@ TEST_F(GameE2E, CreditLineHandsTheHomePageToTheOpenerOnce) {
   }
 }
 
+// No opener on the path, or one that fails as xdg-open does with no browser
+// to call: a box says so, and the game plays on once it is closed.
+class CreditLineE2E : public TGameOnScreen {};
+
+TEST_F(CreditLineE2E, ABoxSaysWhenNoProgramCouldOpenTheHomePage) {
+  const auto failing = X.Folder() / "failing";
+  std::filesystem::create_directories(failing);
+  std::ofstream(failing / "xdg-open") << "#!/bin/sh\nexit 3\n";
+  std::filesystem::permissions(failing / "xdg-open", std::filesystem::perms::owner_all);
+  const auto empty = X.Folder() / "empty";
+  std::filesystem::create_directories(empty);
+  for (const auto& folder : {empty, failing}) {
+    SCOPED_TRACE(folder.string());
+    Start({.Environment = {"PATH=" + folder.string()}});
+    ASSERT_TRUE(ShowsEventually("000000"));
+    ClickCreditLine();
+    CloseTheBox();
+    ClickCircle(3);
+    Key("2");
+    EXPECT_TRUE(ShowsEventually("002000"));
+    X.RequestClose(Window);
+    ASSERT_EQ(X.WaitForExit(), 0);
+  }
+}
+
 TEST_F(GameE2E, ResizingKeepsTheCreditLineOnTheBottomEdge) {
   ASSERT_TRUE(ShowsEventually("000000"));
   X.Xdotool({"windowsize", "--sync", Window, "900", "700"});

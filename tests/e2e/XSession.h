@@ -22,6 +22,8 @@ std::string ReadFile(const std::filesystem::path& path);
 struct TLaunch {
   std::vector<std::string> Arguments{};
   std::vector<std::string> Wrapper{};
+  // Settings that replace the session's own: PATH among them, which else
+  // starts with a stub opener that notes each address.
   std::vector<std::string> Environment{};
   std::vector<std::string> Unset{};
   bool ErrorStreamClosed = false;

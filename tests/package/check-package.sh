@@ -1,86 +1,113 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# check-package.sh BUILD_DIR SOURCE_DIR: builds the Debian package from the build, runs
-# the validators on it and on the desktop entry and metainfo, unpacks it into
-# a folder of its own and starts the game there the way its desktop entry says,
-# on an X server of its own, until its window shows.
+# check-package.sh SOURCE_DIR: builds the Debian packages from copies of the
+# source tree in two different folders, as a packager would, and checks that
+# the two builds are the same to the byte; runs lintian and the validators;
+# checks what the package says and holds, and that its translations, version
+# and date come through; then starts the game from it the way its desktop
+# entry says, on an X server of its own, and reads the icon it shows.
 set -eu
-build=$1
-source=$2
+source=$1
 work=$(mktemp -d)
 trap 'kill "$game" "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
 game=
 server=
+fail() { echo "$*"; exit 1; }
 
-(cd "$build" && cpack -G DEB -B "$work/cpack" >/dev/null)
-# The source package holds the sources alone: no build output, no .git.
-(cd "$build" && cpack --config CPackSourceConfig.cmake -B "$work/source" >/dev/null)
-if tar -tzf "$work"/source/hexlace-*-Source.tar.gz | grep -E '/(build[^/]*|\.git|usr)/|CMakeCache'; then
-  echo "the source package holds more than the sources"
-  exit 1
-fi
-deb=$(ls "$work"/cpack/hexlace_*.deb)
+for build in first second; do
+  mkdir -p "$work/$build/hexlace"
+  tar -C "$source" --exclude=./.git --exclude='./build*' --exclude='./e2e-session-*' -cf - . |
+    tar -C "$work/$build/hexlace" -xf -
+  (cd "$work/$build/hexlace" && dpkg-buildpackage -us -uc -b > "$work/$build/log" 2>&1) ||
+    { tail -n 40 "$work/$build/log"; fail "dpkg-buildpackage failed in the $build build"; }
+done
+version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+date=$(date -u -d "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Date)" +%Y-%m-%d)
+deb="$work/first/hexlace_${version}_amd64.deb"
+for package in hexlace hexlace-dbgsym; do
+  [ -f "$work/first/${package}_${version}_amd64.deb" ] || fail "no $package package"
+  cmp "$work/first/${package}_${version}_amd64.deb" "$work/second/${package}_${version}_amd64.deb" ||
+    fail "the two builds of $package differ"
+done
+dpkg-deb -c "$work/first/hexlace-dbgsym_${version}_amd64.deb" | grep -q '/usr/lib/debug/.build-id/.*\.debug$' ||
+  fail "the debug package holds no debug information"
 
-# Every validator reports nothing but the tags that the README names, with
-# the reason each is left.
-[ -z "$(desktop-file-validate "$source/data/org.hexlace.Hexlace.desktop")" ] || { echo "desktop-file-validate reports"; exit 1; }
-appstreamcli validate --pedantic --no-net "$build/data/org.hexlace.Hexlace.metainfo.xml" > "$work/appstream.txt" || true
-cat "$work/appstream.txt"
-if grep -E '^[EWIP]: ' "$work/appstream.txt" | grep -v 'cid-contains-uppercase-letter'; then
-  echo "appstreamcli reports more than the README names"
-  exit 1
-fi
-lintian --pedantic -I --tag-display-limit 0 "$deb" 2>&1 | grep -v "running with root privileges" > "$work/lintian.txt" || true
+# lintian reports nothing but the tag that the README names, with its reason.
+lintian --pedantic -I -E --tag-display-limit 0 "$work/first/hexlace_${version}_amd64.changes" 2>&1 |
+  grep -v "running with root privileges" > "$work/lintian.txt" || true
 cat "$work/lintian.txt"
-if grep -E '^[EWIPX]: ' "$work/lintian.txt" |
-  grep -vE 'binary-has-unneeded-section|package-contains-documentation-outside-usr-share-doc'; then
-  echo "lintian reports more than the README names"
-  exit 1
+if grep -vE '^I: hexlace: package-contains-documentation-outside-usr-share-doc \[usr/share/hexlace/index.html\]$' "$work/lintian.txt"; then
+  fail "lintian reports more than the README names"
 fi
 
-dpkg-deb --field "$deb" Depends | grep -q fonts-liberation2
-dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6 || { echo "the package does not depend on Qt"; exit 1; }
-[ "$(dpkg-deb --field "$deb" Recommends)" = xdg-utils ] || { echo "the package does not recommend xdg-utils"; exit 1; }
+dpkg-deb --field "$deb" Depends | grep -q fonts-liberation2 || fail "the package does not depend on the fonts"
+dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt"
+[ "$(dpkg-deb --field "$deb" Recommends)" = "www-browser, xdg-utils" ] || fail "the package does not recommend a browser and xdg-utils"
 dpkg-deb -x "$deb" "$work/root"
+root=$work/root
 for file in usr/games/hexlace usr/share/applications/org.hexlace.Hexlace.desktop \
   usr/share/metainfo/org.hexlace.Hexlace.metainfo.xml usr/share/icons/hicolor/scalable/apps/org.hexlace.Hexlace.svg \
   usr/share/man/man6/hexlace.6.gz usr/share/doc/hexlace/copyright usr/share/doc/hexlace/changelog.gz \
   usr/share/hexlace/index.html; do
-  [ -f "$work/root/$file" ] || { echo "missing from the package: $file"; exit 1; }
+  [ -f "$root/$file" ] || fail "missing from the package: $file"
 done
 for size in 16 24 32 48 64 128 256; do
-  icon="$work/root/usr/share/icons/hicolor/${size}x${size}/apps/org.hexlace.Hexlace.png"
-  file "$icon" | grep -q "PNG image data, $size x $size," || { echo "no $size px icon of that size"; exit 1; }
+  icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/org.hexlace.Hexlace.png"
+  file "$icon" | grep -q "PNG image data, $size x $size," || fail "no $size px icon of that size"
 done
-readelf -d "$work/root/usr/games/hexlace" | grep -q 'BIND_NOW' || { echo "the installed program is not bound now"; exit 1; }
-readelf -lW "$work/root/usr/games/hexlace" | grep -q 'GNU_RELRO' || { echo "the installed program has no relro"; exit 1; }
-readelf -sW "$work/root/usr/games/hexlace" | grep -q '__stack_chk_fail' || { echo "the installed program has no stack protector"; exit 1; }
-if readelf -d "$work/root/usr/games/hexlace" | grep -qE 'RUNPATH|RPATH'; then
-  echo "the installed program carries a run path"
-  exit 1
-fi
-if grep -rl '\.example' "$work/root"; then
-  echo "installed files name a .example address"
-  exit 1
+program=$root/usr/games/hexlace
+readelf -d "$program" | grep -q 'BIND_NOW' || fail "the installed program is not bound now"
+readelf -lW "$program" | grep -q 'GNU_RELRO' || fail "the installed program has no relro"
+readelf -sW "$program" | grep -q '__stack_chk_fail' || fail "the installed program has no stack protector"
+readelf -d "$program" | grep -qE 'RUNPATH|RPATH' && fail "the installed program carries a run path"
+grep -rl '\.example' "$root" && fail "installed files name a .example address"
+
+# The validators report nothing but the tag that the README names.
+entry=$root/usr/share/applications/org.hexlace.Hexlace.desktop
+metainfo=$root/usr/share/metainfo/org.hexlace.Hexlace.metainfo.xml
+[ -z "$(desktop-file-validate "$entry")" ] || { desktop-file-validate "$entry"; fail "desktop-file-validate reports"; }
+appstreamcli validate --pedantic --no-net "$metainfo" > "$work/appstream.txt" || true
+if grep -E '^[EWIP]: ' "$work/appstream.txt" | grep -v 'cid-contains-uppercase-letter'; then
+  fail "appstreamcli reports more than the README names"
 fi
 
-exec_line=$(sed -n 's/^Exec=//p' "$work/root/usr/share/applications/org.hexlace.Hexlace.desktop")
-[ "$exec_line" = hexlace ] || { echo "unexpected Exec line: $exec_line"; exit 1; }
+# Every language in po/LINGUAS, in every translated text.
+for language in $(grep -v '^#' "$source/po/LINGUAS"); do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$entry" || fail "the desktop entry has no $key in $language"
+  done
+  for element in name summary p developer_name; do
+    grep -q "<$element xml:lang=\"$language\">" "$metainfo" || fail "the metainfo has no $element in $language"
+  done
+done
+
+# The version and the date are the changelog's, wherever they are stated.
+[ "$("$program" --version)" = "hexlace $version" ] || fail "the program's version is not the changelog's"
+grep -q "<release version=\"$version\" date=\"$date\">" "$metainfo" || fail "the metainfo's release is not the changelog's"
+zcat "$root/usr/share/man/man6/hexlace.6.gz" | grep -q "^\.TH HEXLACE 6 \"$date\" \"Hexlace Puzzle $version\"" ||
+  fail "the man page's date or version is not the changelog's"
+# The package's description is the one the README gives.
+readme=$(tr '\n' ' ' < "$source/README.md")
+dpkg-deb --field "$deb" Description | tail -n +2 | sed 's/^ //' | tr '\n' ' ' | sed 's/ \. /\n/g' |
+  while read -r paragraph; do
+    case "$readme" in *"$paragraph"*) ;; *) fail "the README does not give the description: $paragraph" ;; esac
+  done
+
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+[ "$exec_line" = hexlace ] || fail "unexpected Exec line: $exec_line"
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2>/dev/null &
 server=$!
 while [ ! -s "$work/display" ]; do sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
-HOME="$work" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" PATH="$work/root/usr/games:/usr/bin:/bin" \
-  $exec_line 2>/dev/null &
+HOME="$work" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" PATH="$root/usr/games:/usr/bin:/bin" \
+  XDG_DATA_DIRS="$root/usr/share" $exec_line 2>/dev/null &
 game=$!
 # Up to 90 s, for a loaded machine: only a game that never shows takes it all.
+window=
 for _ in $(seq 1 1800); do
-  if xdotool search --onlyvisible --name '^Hexlace Puzzle$' >/dev/null 2>&1; then
-    echo "the game from the package shows its window"
-    exit 0
-  fi
+  window=$(xdotool search --onlyvisible --name '^Hexlace Puzzle$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
   sleep 0.05
 done
-echo "the game from the package showed no window within 90 s"
-exit 1
+[ -n "$window" ] || fail "the game from the package showed no window within 90 s"
+echo "the game from the package shows its window"

@@ -8,11 +8,14 @@
 #include <functional>
 #include <vector>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <filesystem>
+#include <fstream>
 
 #include "Application.h"
 #include "FormHarness.h"
@@ -102,6 +105,49 @@ TEST(MainWindow, TheHomePageIsTheWebAddressOrTheGamesOwnPage) {
             QUrl::fromLocalFile(top.filePath("usr/share/hexlace/index.html")).toString().toStdString());
   EXPECT_EQ(HomePageFor("", top.filePath("build").toStdString()),
             QUrl::fromLocalFile(top.filePath("build/share/hexlace/index.html")).toString().toStdString());
+}
+
+// The desktop's opener as a player may have it: missing, failing as
+// xdg-open does with no browser to call, or opening the page. Each time the
+// game reads the opener's end without waiting for it, and only a page that
+// could not be opened brings a box, which gives the address.
+TEST(MainWindow, TheCreditLineSaysWhenNoProgramCouldOpenThePage) {
+  struct TCase {
+    const char* Opener;  // the opener's script after its first line, or none on the path
+    bool Box;
+  };
+  const TCase cases[] = {{nullptr, true}, {"exit 3", true}, {"exit 0", false}};
+  const QByteArray path = qgetenv("PATH");
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Opener ? c.Opener : "no opener");
+    const QTemporaryDir bin;
+    const std::filesystem::path folder = bin.path().toStdString(), pidFile = folder / "pid";
+    if (c.Opener) {
+      // The path holds the opener alone: its script uses nothing but the shell.
+      std::ofstream(folder / "xdg-open") << "#!/bin/sh\necho $$ > " << pidFile.string() << "\n" << c.Opener << "\n";
+      std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+    }
+    qputenv("PATH", bin.path().toLocal8Bit());
+    TFormHarness h;
+    QTest::mouseClick(h.Form().StaticText1, Qt::LeftButton);
+    // Done once the box has shown, or the game has reaped the opener: its
+    // process is gone, not left a zombie.
+    const auto done = [&] {
+      if (c.Box) return !h.Boxes.Seen.empty();
+      std::ifstream written(pidFile);
+      int pid = 0;
+      return written >> pid && !std::filesystem::exists("/proc/" + std::to_string(pid));
+    };
+    for (QDeadlineTimer patience(90'000); !done() && !patience.hasExpired();) QTest::qWait(10);
+    qputenv("PATH", path);
+    ASSERT_TRUE(done());
+    ASSERT_EQ(h.Boxes.Seen.size(), c.Box ? 1u : 0u);
+    if (c.Box) {
+      EXPECT_EQ(h.Boxes.Seen[0].Title, QString::fromStdString(Application->Title()));
+      EXPECT_EQ(h.Boxes.Seen[0].Text,
+                QString::fromStdString("The game's home page could not be opened. Its address is:\n" + h.Form().HomePage));
+    }
+  }
 }
 
 TEST(MainWindow, InstructionsAreTheSeventeenLinesExactly) {
