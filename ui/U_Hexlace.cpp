@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
 
 #include "Application.h"
 #include "Dialogs.h"
@@ -15,11 +16,40 @@
 #include "Shell.h"
 #include "icons/HexlaceIcon.xpm"
 
+namespace {
+// The icon's id in the desktop's theme, which also names the desktop entry.
+const QString GameId = QStringLiteral("org.hexlace.Hexlace");
+
+// Once the window's first frame is painted, the installed icon at every size
+// (16 to 256 px, for docks and task switchers) replaces the built-in 32 px
+// picture, which stays where the theme has none (the game run from its build
+// tree). Finding it in the theme takes longer than the whole first frame, so
+// it waits for that frame.
+class TThemeIconAfterFirstFrame : public QObject {
+ public:
+  explicit TThemeIconAfterFirstFrame(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        QApplication::setWindowIcon(QIcon::fromTheme(GameId, QApplication::windowIcon()));
+        deleteLater();
+      });
+    }
+    return false;
+  }
+};
+}  // namespace
+
 std::unique_ptr<TForm1> CreateMainWindow(TRandomSource& random) {
   QApplication::setWindowIcon(QIcon(QPixmap(HexlaceIcon)));
   // Desktops (Wayland's app id among them) find the icon and name by it.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.hexlace.Hexlace"));
-  return std::make_unique<TForm1>(random);
+  QGuiApplication::setDesktopFileName(GameId);
+  auto form = std::make_unique<TForm1>(random);
+  new TThemeIconAfterFirstFrame(*form);
+  return form;
 }
 
 namespace {

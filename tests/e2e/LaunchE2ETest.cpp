@@ -5,7 +5,13 @@
 // a message; it never crashes or hangs.
 #include <gtest/gtest.h>
 
+#include <QUrl>
+#include <filesystem>
+#include <fstream>
+
+#include "CommandLine.h"
 #include "GameOnScreen.h"
+#include "HomePage.h"
 
 namespace {
 class LaunchE2E : public TGameOnScreen {
@@ -65,6 +71,33 @@ TEST_F(LaunchE2E, UnsaneScaleSettingsAreIgnoredWithAWarning) {
     PlaysAndCloses();
     EXPECT_NE(X.GameErrors().find(c.Warning), std::string::npos) << X.GameErrors();
     EXPECT_EQ(X.GameErrors().find("QPainter"), std::string::npos) << X.GameErrors();
+  }
+}
+
+// --help and --version answer and end at once, with no display needed; the
+// first of them on the command line is the one answered.
+TEST_F(LaunchE2E, HelpAndVersionPrintAndExitWithoutADisplay) {
+  std::ifstream changelog(HEXLACE_SOURCE_DIR "/debian/changelog");
+  std::string head;
+  std::getline(changelog, head);
+  const std::string version = head.substr(head.find('(') + 1, head.find(')') - head.find('(') - 1);
+  const std::string page = HomePageFor(WebHomePage, std::filesystem::path(HEXLACE_BINARY).parent_path().string());
+  const std::string usage = Usage(page), versionLine = "hexlace " + version + "\n";
+  ASSERT_TRUE(usage.starts_with("Usage: hexlace [--help | --version]\n"));
+  ASSERT_NE(usage.find("\nHome page: " + page + "\n"), std::string::npos);
+  if (std::string(WebHomePage).empty())
+    EXPECT_TRUE(std::filesystem::exists(QUrl(QString::fromStdString(page)).toLocalFile().toStdString())) << page;
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--help"}, usage},
+      {{"--version"}, versionLine},
+      {{"-x", "--version", "--help"}, versionLine},
+      {{"--help", "--version"}, usage},
+  };
+  for (const auto& [arguments, expected] : cases) {
+    std::vector<std::string> command = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", HEXLACE_BINARY};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    SCOPED_TRACE(command.back());
+    EXPECT_EQ(X.Run(command), std::make_pair(0, expected));
   }
 }
 

@@ -29,7 +29,7 @@ for package in hexlace hexlace-dbgsym; do
   cmp "$work/first/${package}_${version}_amd64.deb" "$work/second/${package}_${version}_amd64.deb" ||
     fail "the two builds of $package differ"
 done
-dpkg-deb -c "$work/first/hexlace-dbgsym_${version}_amd64.deb" | grep -q '/usr/lib/debug/.build-id/.*\.debug$' ||
+dpkg-deb -c "$work/first/hexlace-dbgsym_${version}_amd64.deb" | grep > /dev/null '/usr/lib/debug/.build-id/.*\.debug$' ||
   fail "the debug package holds no debug information"
 
 # lintian reports nothing but the tag that the README names, with its reason.
@@ -100,10 +100,11 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2>/dev
 server=$!
 while [ ! -s "$work/display" ]; do sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
+# The theme's own index comes from the system, as on any desktop.
 HOME="$work" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" PATH="$root/usr/games:/usr/bin:/bin" \
-  XDG_DATA_DIRS="$root/usr/share" $exec_line 2>/dev/null &
+  XDG_DATA_DIRS="$root/usr/share:/usr/share" $exec_line 2>/dev/null &
 game=$!
-# Up to 90 s, for a loaded machine: only a game that never shows takes it all.
+# Up to 90 s each, for a loaded machine: only a game that never shows takes it all.
 window=
 for _ in $(seq 1 1800); do
   window=$(xdotool search --onlyvisible --name '^Hexlace Puzzle$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
@@ -111,3 +112,12 @@ for _ in $(seq 1 1800); do
 done
 [ -n "$window" ] || fail "the game from the package showed no window within 90 s"
 echo "the game from the package shows its window"
+# Its icon, once the first frame is out: every size the theme has.
+sizes=
+for _ in $(seq 1 1800); do
+  sizes=$(xprop -len 4000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x' | grep -o '[0-9]*' | sort -n | tr '\n' ' ')
+  [ "$sizes" = "16 24 32 48 64 128 256 " ] && break
+  sleep 0.05
+done
+[ "$sizes" = "16 24 32 48 64 128 256 " ] || fail "the window's icon has the sizes $sizes, not those the package installs"
+echo "the window's icon comes in every size the package installs"
