@@ -1,8 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # check-package.sh SOURCE_DIR: builds the Debian packages from copies of the
-# source tree in two different folders, as a packager would, and checks that
-# the two builds are the same to the byte; runs lintian and the validators;
+# source tree in two different folders, as a packager would (the source
+# package too, the first time), and checks that the two builds are the same
+# to the byte; runs lintian and the validators;
 # checks what the package says and holds, and that its translations, version
 # and date come through; then starts the game from it the way its desktop
 # entry says, on an X server of its own, and reads the icon it shows.
@@ -14,13 +15,20 @@ game=
 server=
 fail() { echo "$*"; exit 1; }
 
+# The first build makes the source package too, the second the binaries alone.
 for build in first second; do
   mkdir -p "$work/$build/hexlace"
   tar -C "$source" --exclude=./.git --exclude='./build*' --exclude='./e2e-session-*' -cf - . |
     tar -C "$work/$build/hexlace" -xf -
-  (cd "$work/$build/hexlace" && dpkg-buildpackage -us -uc -b > "$work/$build/log" 2>&1) ||
+  only=
+  [ "$build" = second ] && only=-b
+  # A build folder of the README's commands, which the source package leaves out.
+  mkdir -p "$work/$build/hexlace/build/data" && echo built > "$work/$build/hexlace/build/data/leftover"
+  (cd "$work/$build/hexlace" && dpkg-buildpackage -us -uc $only > "$work/$build/log" 2>&1) ||
     { tail -n 40 "$work/$build/log"; fail "dpkg-buildpackage failed in the $build build"; }
 done
+tar -tJf "$work/first/hexlace_$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version).tar.xz" |
+  grep -E '/(build[^/]*|obj-[^/]*|\.git)/' && fail "the source package holds more than the sources"
 version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
 date=$(date -u -d "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Date)" +%Y-%m-%d)
 deb="$work/first/hexlace_${version}_amd64.deb"
