@@ -49,7 +49,11 @@ class TOpenerWatch : public QSocketNotifier {
       : QSocketNotifier(ended, Read, QCoreApplication::instance()), Opener(opener), OnFailure(std::move(onFailure)) {
     connect(this, &QSocketNotifier::activated, this, [this] { Ended(); });
   }
-  ~TOpenerWatch() override { close(static_cast<int>(socket())); }
+  // Out of the event loop's watch before the descriptor is closed.
+  ~TOpenerWatch() override {
+    setEnabled(false);
+    close(static_cast<int>(socket()));
+  }
 
  private:
   void Ended() {
