@@ -15,6 +15,8 @@ game=
 server=
 fail() { echo "$*"; exit 1; }
 
+version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+date=$(date -u -d "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Date)" +%Y-%m-%d)
 # The first build makes the source package too, the second the binaries alone.
 for build in first second; do
   mkdir -p "$work/$build/hexlace"
@@ -27,10 +29,8 @@ for build in first second; do
   (cd "$work/$build/hexlace" && dpkg-buildpackage -us -uc $only > "$work/$build/log" 2>&1) ||
     { tail -n 40 "$work/$build/log"; fail "dpkg-buildpackage failed in the $build build"; }
 done
-tar -tJf "$work/first/hexlace_$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version).tar.xz" |
-  grep -E '/(build[^/]*|obj-[^/]*|\.git)/' && fail "the source package holds more than the sources"
-version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
-date=$(date -u -d "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Date)" +%Y-%m-%d)
+tar -tJf "$work/first/hexlace_${version}.tar.xz" | grep -E '/(build[^/]*|obj-[^/]*|\.git)/' &&
+  fail "the source package holds more than the sources"
 deb="$work/first/hexlace_${version}_amd64.deb"
 for package in hexlace hexlace-dbgsym; do
   [ -f "$work/first/${package}_${version}_amd64.deb" ] || fail "no $package package"
@@ -49,6 +49,7 @@ if grep -vE '^I: hexlace: package-contains-documentation-outside-usr-share-doc \
 fi
 
 dpkg-deb --field "$deb" Depends | grep -q fonts-liberation2 || fail "the package does not depend on the fonts"
+dpkg-deb --field "$deb" Depends | grep -q hicolor-icon-theme || fail "the package does not depend on the icon theme"
 dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt"
 [ "$(dpkg-deb --field "$deb" Recommends)" = "www-browser, xdg-utils" ] || fail "the package does not recommend a browser and xdg-utils"
 dpkg-deb -x "$deb" "$work/root"
