@@ -128,11 +128,7 @@ TEST_F(CreditLineE2E, ABoxSaysWhenNoProgramCouldOpenTheHomePage) {
     ASSERT_TRUE(ShowsEventually("000000"));
     ClickCreditLine();
     CloseTheBox();
-    ClickCircle(3);
-    Key("2");
-    EXPECT_TRUE(ShowsEventually("002000"));
-    X.RequestClose(Window);
-    ASSERT_EQ(X.WaitForExit(), 0);
+    PlaysAndCloses();
   }
 }
 

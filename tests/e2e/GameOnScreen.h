@@ -63,6 +63,17 @@ class TGameOnScreen : public testing::Test {
   void ClickSolutionLine(int line) { ClickAt(WindowPos + QPoint(464 + 40, 392 + 10 + 15 * line)); }
   void ClickCreditLine() { ClickAt(WindowPos + QPoint(392, 554)); }
 
+  // The started game plays as ever: a 2 goes into circle 3 of the empty
+  // board, and a close request ends it with status 0.
+  void PlaysAndCloses() {
+    EXPECT_TRUE(ShowsEventually("000000"));
+    ClickCircle(3);
+    Key("2");
+    EXPECT_TRUE(ShowsEventually("002000"));
+    X.RequestClose(Window);
+    EXPECT_EQ(X.WaitForExit(), 0);
+  }
+
   // Every handler once: selection, an accepted and a refused digit, a hint,
   // Reset, the credit line, and the board solved to the congratulation.
   void PlayEverything() {

@@ -17,16 +17,6 @@ namespace {
 class LaunchE2E : public TGameOnScreen {
  protected:
   LaunchE2E() : TGameOnScreen(TXSession::TDesktop::WithWindowManager) {}
-  // The started game plays as ever: a 2 goes into circle 3, and a close
-  // request ends it with status 0.
-  void PlaysAndCloses() {
-    EXPECT_TRUE(ShowsEventually("000000"));
-    ClickCircle(3);
-    Key("2");
-    EXPECT_TRUE(ShowsEventually("002000"));
-    X.RequestClose(Window);
-    EXPECT_EQ(X.WaitForExit(), 0);
-  }
 };
 
 // With standard error closed, Qt's first warning (here: no runtime folder)
@@ -85,8 +75,9 @@ TEST_F(LaunchE2E, HelpAndVersionPrintAndExitWithoutADisplay) {
   const std::string usage = Usage(page), versionLine = "hexlace " + version + "\n";
   ASSERT_TRUE(usage.starts_with("Usage: hexlace [--help | --version]\n"));
   ASSERT_NE(usage.find("\nHome page: " + page + "\n"), std::string::npos);
-  if (std::string(WebHomePage).empty())
+  if (std::string(WebHomePage).empty()) {
     EXPECT_TRUE(std::filesystem::exists(QUrl(QString::fromStdString(page)).toLocalFile().toStdString())) << page;
+  }
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--help"}, usage},
       {{"--version"}, versionLine},

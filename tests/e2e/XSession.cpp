@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -162,13 +161,11 @@ void TXSession::SpawnGame(const TLaunch& launch) {
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
   std::vector<std::string> environment = Environment();
+  environment.push_back("PATH=" + bin.string() + ":" + path);
   std::vector<std::string> replaced = launch.Unset;
-  replaced.push_back("PATH");
   for (const std::string& setting : launch.Environment) replaced.push_back(setting.substr(0, setting.find('=')));
   for (const std::string& name : replaced)
     std::erase_if(environment, [&](const std::string& e) { return e.starts_with(name + "="); });
-  if (std::ranges::none_of(launch.Environment, [](const std::string& e) { return e.starts_with("PATH="); }))
-    environment.push_back("PATH=" + bin.string() + ":" + path);
   environment.insert(environment.end(), launch.Environment.begin(), launch.Environment.end());
   std::vector<std::string> command = launch.Wrapper;
   command.push_back(HEXLACE_BINARY);
