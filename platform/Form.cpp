@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -103,6 +104,14 @@ bool TForm::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) ActivateOnce();
   if (event->type() == QEvent::Show && windowHandle()) windowHandle()->installEventFilter(this);
   return QWidget::event(event);
+}
+
+// Qt ends the program on its last window closed by posting a quit, and any
+// window shown before that is delivered takes the quit back: a right-click
+// queued behind the close opens a menu, and the game ran on with no window.
+void TForm::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted()) QCoreApplication::exit(0);
 }
 
 bool TForm::PreviewCharacters(const QString& text) {

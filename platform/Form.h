@@ -7,8 +7,8 @@
 // its controls are being made. Controls aligned to the bottom span the full
 // width there. While a message box is open the window takes no input, a
 // close request included; Qt ignores that for a window that a modal box
-// blocks. Destroyed by another X client, the window ends the game with
-// status 0. Every control that takes the focus reads its keys through the
+// blocks. Closed, or destroyed by another X client, the window ends the game
+// with status 0. Every control that takes the focus reads its keys through the
 // input method, so that a dead key or a Compose sequence makes the same
 // character, or none, wherever the focus is.
 #pragma once
@@ -40,6 +40,7 @@ class TForm : public QWidget, public TObject {
 
  protected:
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

@@ -11,7 +11,9 @@
 #include <QDeadlineTimer>
 #include <QFontInfo>
 #include <QInputMethodEvent>
+#include <QContextMenuEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <filesystem>
@@ -147,6 +149,30 @@ TEST(MainWindow, TheCreditLineSaysWhenNoProgramCouldOpenThePage) {
       EXPECT_EQ(h.Boxes.Seen[0].Text,
                 QString::fromStdString("The game's home page could not be opened. Its address is:\n" + h.Form().HomePage));
     }
+  }
+}
+
+// A close ends the game however the input around it falls: Qt's own quit
+// on the last window closed is taken back by any window shown before it is
+// delivered, such as the menu of a right-click queued behind the close.
+TEST(MainWindow, ACloseEndsTheGameWhetherAMenuOpensBeforeOrAfterIt) {
+  for (const bool menuFirst : {true, false}) {
+    SCOPED_TRACE(menuFirst ? "the menu open first" : "the menu opened after the close");
+    TFormHarness h;
+    QTimer::singleShot(0, [&] {
+      // Sent from within the menu's own loop, or before the menu opens.
+      if (menuFirst)
+        QMetaObject::invokeMethod(&h.Form(), [&] { h.Form().close(); }, Qt::QueuedConnection);
+      else
+        h.Form().close();
+      QWidget* list = h.Form().SolutionMemo->viewport();
+      QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), list->mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(list, &rightClick);
+    });
+    // Only a game that runs on meets this.
+    QTimer::singleShot(90'000, [] { QCoreApplication::exit(2); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(h.Boxes.Menus.size(), 1u);
   }
 }
 
