@@ -177,7 +177,7 @@ TEST_F(LaunchE2E, UnderAMemoryLimitTheGameEndsWithASentenceOrPlays) {
 }
 
 TEST(LaunchOnAnEightBitScreen, EndsAtOnceWithStatusOneAndSaysWhy) {
-  TXSession x(TXSession::TDesktop::Bare, 8);
+  TXSession x(TXSession::TDesktop::Bare, {.Depth = 8});
   x.SpawnGame({});
   EXPECT_EQ(x.WaitForExit(), 1);
   EXPECT_NE(x.GameErrors().find("hexlace: the screen has 8 bits per pixel; the game needs at least 16"),

@@ -81,7 +81,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 }  // namespace
 
-TXSession::TXSession(TDesktop desktop, int screenDepth) {
+TXSession::TXSession(TDesktop desktop, TXScreen screen) {
   // Under the working folder, not /tmp, so that HOME lies outside /tmp too.
   std::string pattern = (std::filesystem::current_path() / "e2e-session-XXXXXX").string();
   TempFolder = mkdtemp(pattern.data());
@@ -92,7 +92,9 @@ TXSession::TXSession(TDesktop desktop, int screenDepth) {
   if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
   BackgroundLog = OpenLog(TempFolder / "background.log");
   ServerPid = Spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                     "1280x1024x" + std::to_string(screenDepth), "-nolisten", "tcp", "-noreset"},
+                     std::to_string(screen.Size.width()) + "x" + std::to_string(screen.Size.height()) + "x" +
+                         std::to_string(screen.Depth),
+                     "-nolisten", "tcp", "-noreset"},
                     {"PATH=/usr/bin:/bin"}, BackgroundLog, pipeFds[1], BackgroundLog);
   close(pipeFds[1]);
   const std::string number = ReadAll(pipeFds[0]);

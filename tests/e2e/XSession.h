@@ -29,10 +29,16 @@ struct TLaunch {
   bool ErrorStreamClosed = false;
 };
 
+// The X server's one screen: its size in pixels and its bits per pixel.
+struct TXScreen {
+  QSize Size{1280, 1024};
+  int Depth = 24;
+};
+
 class TXSession {
  public:
   enum class TDesktop { Bare, WithWindowManager };
-  explicit TXSession(TDesktop desktop = TDesktop::Bare, int screenDepth = 24);
+  explicit TXSession(TDesktop desktop = TDesktop::Bare, TXScreen screen = {});
   // What the game wrote to standard error is passed on to the test's.
   ~TXSession();
 
