@@ -16,6 +16,10 @@ xcb_connection_t* X11Connection() {
 }
 }  // namespace
 
+void SendQueuedRequests() {
+  if (xcb_connection_t* connection = X11Connection()) xcb_flush(connection);
+}
+
 void MapAgain(QWidget& window) {
   xcb_connection_t* connection = X11Connection();
   if (!connection) return;

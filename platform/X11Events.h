@@ -9,6 +9,11 @@
 #include <QWidget>
 #include <functional>
 
+// Hands the requests that Qt has queued to the X server now: a frame just
+// painted goes out before slow work that follows it. Qt's Wayland platform
+// flushes at every turn of the event loop on its own.
+void SendQueuedRequests();
+
 // Maps the window again, which is how a client de-iconifies it; Qt, which
 // still counts it as shown, would not.
 void MapAgain(QWidget& window);

@@ -14,17 +14,20 @@
 #include "HomePage.h"
 #include "Instructions.h"
 #include "Shell.h"
+#include "X11Events.h"
 #include "icons/HexlaceIcon.xpm"
 
 namespace {
 // The icon's id in the desktop's theme, which also names the desktop entry.
 const QString GameId = QStringLiteral("org.hexlace.Hexlace");
 
-// Once the window's first frame is painted, the installed icon at every size
-// (16 to 256 px, for docks and task switchers) replaces the built-in 32 px
+// Once the window's first frame is out, the installed icon at every size (16
+// to 256 px, for docks and task switchers) replaces the built-in 32 px
 // picture, which stays where the theme has none (the game run from its build
 // tree). Finding it in the theme takes longer than the whole first frame, so
-// it waits for that frame.
+// it waits for that frame: the turn of the event loop after the paint sends
+// the frame to the display, and the lookup comes a turn later, after
+// whatever else that paint had queued.
 class TThemeIconAfterFirstFrame : public QObject {
  public:
   explicit TThemeIconAfterFirstFrame(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
@@ -34,8 +37,11 @@ class TThemeIconAfterFirstFrame : public QObject {
     if (event->type() == QEvent::Paint) {
       watched->removeEventFilter(this);
       QTimer::singleShot(0, this, [this] {
-        QApplication::setWindowIcon(QIcon::fromTheme(GameId, QApplication::windowIcon()));
-        deleteLater();
+        SendQueuedRequests();
+        QTimer::singleShot(0, this, [this] {
+          QApplication::setWindowIcon(QIcon::fromTheme(GameId, QApplication::windowIcon()));
+          deleteLater();
+        });
       });
     }
     return false;
