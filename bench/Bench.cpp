@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Bench.cpp: the game's benchmarks, printed as one table. First the start-up
-// race on the X display in DISPLAY: the game, a bare Qt window of its size and
-// its first frame written plainly in Qt (the content floor), started in turn,
-// each timed from launch to its first complete frame, with its peak memory
-// until then; then each once more under callgrind for the instructions it
-// runs until that frame. Then micro-benchmarks of the search, the drawing and
-// the handlers on Qt's offscreen platform, in nanoseconds.
+// Bench.cpp: the game's benchmarks, printed as two tables. First the start-up
+// race on the X display in DISPLAY and on each Wayland compositor named in
+// HEXLACE_BENCH_WAYLAND (name=socket, separated by spaces), side by side:
+// the game, a bare Qt window of its size and its first frame written plainly
+// in Qt (the content floor), started in turn, each timed from launch to its
+// first complete frame, with its peak memory until then; then each once more
+// under callgrind for the instructions it runs until that frame. Then
+// micro-benchmarks of the search, the drawing and the handlers on Qt's
+// offscreen platform, in nanoseconds.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -45,16 +48,40 @@ struct TLaunch {
   pid_t Process;
 };
 
+// Where the programs start: the settings that choose the platform, each
+// NAME=value to set or NAME alone to unset.
+struct TDesktop {
+  std::string Name;
+  std::vector<std::string> Settings;
+};
+
+std::vector<TDesktop> Desktops() {
+  std::vector<TDesktop> desktops = {{"X11", {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"}}};
+  std::istringstream named(std::getenv("HEXLACE_BENCH_WAYLAND") ? std::getenv("HEXLACE_BENCH_WAYLAND") : "");
+  for (std::string entry; named >> entry;) {
+    const std::size_t equals = entry.find('=');
+    if (equals == std::string::npos) throw std::runtime_error("HEXLACE_BENCH_WAYLAND: no name=socket in " + entry);
+    desktops.push_back({entry.substr(0, equals), {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + entry.substr(equals + 1)}});
+  }
+  return desktops;
+}
+
 // Starts a command with a pipe at descriptor 3 and waits for its report and
 // its end.
-TLaunch Launch(const std::vector<std::string>& command) {
+TLaunch Launch(const std::vector<std::string>& command, const TDesktop& desktop) {
   int report[2];
   if (pipe(report) != 0) throw std::runtime_error("pipe failed");
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(report[1], 3);
-    unsetenv("QT_QPA_PLATFORM");
+    for (const std::string& setting : desktop.Settings) {
+      const std::size_t equals = setting.find('=');
+      if (equals == std::string::npos)
+        unsetenv(setting.c_str());
+      else
+        setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
+    }
     std::vector<char*> argv;
     for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
@@ -77,12 +104,13 @@ TLaunch Launch(const std::vector<std::string>& command) {
 // The instructions that callgrind counts from the program's start to its
 // first complete frame, where the program ends; a process that it forks
 // counts apart, in a log of its own.
-double Instructions(const char* program) {
+double Instructions(const char* program, const TDesktop& desktop) {
   char folder[] = "/tmp/hexlace-bench-XXXXXX";
   if (!mkdtemp(folder)) throw std::runtime_error("mkdtemp failed");
   const std::string logs = std::string(folder) + "/callgrind-";
   const TLaunch run = Launch({"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
-                              "--log-file=" + logs + "%p.log", program});
+                              "--log-file=" + logs + "%p.log", program},
+                             desktop);
   std::ifstream in(logs + std::to_string(run.Process) + ".log");
   std::stringstream text;
   text << in.rdbuf();
@@ -104,11 +132,12 @@ double Quantile(std::vector<double> values, double q) {
 
 double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }
 
+// A measure and its value on each desktop, or a benchmark and its time.
 struct TRow {
   std::string What;
-  std::string Value;
+  std::vector<std::string> Values;
 };
-std::vector<TRow> Table;
+std::vector<TRow> RaceTable, MicroTable;
 
 std::string Format(const char* pattern, double value) {
   char text[64];
@@ -128,38 +157,58 @@ struct TProgram {
   std::vector<double> Milliseconds, Megabytes, Instructions;
 };
 
-void StartupRace() {
-  std::vector<TProgram> programs = {{"game", HEXLACE_STARTUP_GAME, {}, {}, {}},
+// The three programs and their ratios on one desktop.
+struct TRace {
+  std::vector<TProgram> Programs = {{"game", HEXLACE_STARTUP_GAME, {}, {}, {}},
                                     {"bare Qt window", HEXLACE_STARTUP_FLOOR, {}, {}, {}},
                                     {"content floor", HEXLACE_STARTUP_CONTENT_FLOOR, {}, {}, {}}};
-  std::vector<double> bareRatios, contentRatios;
-  for (int round = 0; round < WarmUpRounds + Rounds; ++round) {
-    std::vector<TLaunch> launches;
-    for (const TProgram& program : programs) launches.push_back(Launch({program.Path}));
-    if (round < WarmUpRounds) continue;
-    for (std::size_t i = 0; i < programs.size(); ++i) {
-      programs[i].Milliseconds.push_back(launches[i].Milliseconds);
-      programs[i].Megabytes.push_back(static_cast<double>(launches[i].PeakKilobytes) / 1024);
-    }
-    bareRatios.push_back(launches[0].Milliseconds / launches[1].Milliseconds);
-    contentRatios.push_back(launches[0].Milliseconds / launches[2].Milliseconds);
-  }
-  for (TProgram& program : programs)
-    for (int run = 0; run < CallgrindRuns; ++run) program.Instructions.push_back(Instructions(program.Path));
+  std::vector<double> BareRatios, ContentRatios;
+};
 
+// Each round starts the programs on every desktop in turn, so that a
+// slower spell of the machine falls on all of them alike.
+void StartupRace(const std::vector<TDesktop>& desktops) {
+  std::vector<TRace> races(desktops.size());
+  for (int round = 0; round < WarmUpRounds + Rounds; ++round)
+    for (std::size_t d = 0; d < desktops.size(); ++d) {
+      std::vector<TLaunch> launches;
+      for (const TProgram& program : races[d].Programs) launches.push_back(Launch({program.Path}, desktops[d]));
+      if (round < WarmUpRounds) continue;
+      for (std::size_t i = 0; i < launches.size(); ++i) {
+        races[d].Programs[i].Milliseconds.push_back(launches[i].Milliseconds);
+        races[d].Programs[i].Megabytes.push_back(static_cast<double>(launches[i].PeakKilobytes) / 1024);
+      }
+      races[d].BareRatios.push_back(launches[0].Milliseconds / launches[1].Milliseconds);
+      races[d].ContentRatios.push_back(launches[0].Milliseconds / launches[2].Milliseconds);
+    }
+  for (std::size_t d = 0; d < desktops.size(); ++d)
+    for (TProgram& program : races[d].Programs)
+      for (int run = 0; run < CallgrindRuns; ++run) program.Instructions.push_back(Instructions(program.Path, desktops[d]));
+
+  auto row = [&](const std::string& what, const std::function<std::string(const TRace&)>& value) {
+    TRow made{what, {}};
+    for (const TRace& race : races) made.Values.push_back(value(race));
+    RaceTable.push_back(made);
+  };
   const std::string rounds = " (median of " + std::to_string(Rounds) + ", middle half)";
-  for (const TProgram& program : programs) {
-    const std::string name = program.Name;
-    Table.push_back({"start-up to first complete frame, " + name + rounds, WithSpread("%.1f ms", program.Milliseconds)});
-    Table.push_back({"peak memory to first complete frame, " + name, WithSpread("%.2f MB", program.Megabytes)});
-    Table.push_back({"instructions to first complete frame, " + name, Format("%.1f M", Median(program.Instructions) / 1e6)});
+  for (std::size_t i = 0; i < races[0].Programs.size(); ++i) {
+    const std::string name = races[0].Programs[i].Name;
+    row("start-up to first complete frame, " + name + rounds,
+        [i](const TRace& r) { return WithSpread("%.1f ms", r.Programs[i].Milliseconds); });
+    row("peak memory to first complete frame, " + name,
+        [i](const TRace& r) { return WithSpread("%.2f MB", r.Programs[i].Megabytes); });
+    row("instructions to first complete frame, " + name,
+        [i](const TRace& r) { return Format("%.1f M", Median(r.Programs[i].Instructions) / 1e6); });
   }
-  Table.push_back({"time ratio game / bare window (median of rounds, middle half)", WithSpread("%.3f", bareRatios)});
-  Table.push_back({"time ratio game / content floor (median of rounds, middle half)", WithSpread("%.3f", contentRatios)});
-  Table.push_back({"peak memory ratio game / bare window", Format("%.3f", Median(programs[0].Megabytes) / Median(programs[1].Megabytes))});
-  Table.push_back({"peak memory ratio game / content floor", Format("%.3f", Median(programs[0].Megabytes) / Median(programs[2].Megabytes))});
-  Table.push_back({"instruction ratio game / bare window", Format("%.3f", Median(programs[0].Instructions) / Median(programs[1].Instructions))});
-  Table.push_back({"instruction ratio game / content floor", Format("%.3f", Median(programs[0].Instructions) / Median(programs[2].Instructions))});
+  auto ratio = [](const std::vector<double>& a, const std::vector<double>& b) { return Format("%.3f", Median(a) / Median(b)); };
+  row("time ratio game / bare window (median of rounds, middle half)", [](const TRace& r) { return WithSpread("%.3f", r.BareRatios); });
+  row("time ratio game / content floor (median of rounds, middle half)", [](const TRace& r) { return WithSpread("%.3f", r.ContentRatios); });
+  row("peak memory ratio game / bare window", [&](const TRace& r) { return ratio(r.Programs[0].Megabytes, r.Programs[1].Megabytes); });
+  row("peak memory ratio game / content floor", [&](const TRace& r) { return ratio(r.Programs[0].Megabytes, r.Programs[2].Megabytes); });
+  row("instruction ratio game / bare window", [&](const TRace& r) { return ratio(r.Programs[0].Instructions, r.Programs[1].Instructions); });
+  row("instruction ratio game / content floor", [&](const TRace& r) { return ratio(r.Programs[0].Instructions, r.Programs[2].Instructions); });
+  // The game's own memory on each desktop against its memory on X11.
+  row("peak memory ratio game / game on X11", [&](const TRace& r) { return ratio(r.Programs[0].Megabytes, races[0].Programs[0].Megabytes); });
 }
 
 // A window side and random source that do nothing, for the search alone.
@@ -240,6 +289,19 @@ void AcceptedDigit(benchmark::State& state) {
 }
 BENCHMARK(AcceptedDigit);
 
+void PrintTable(const std::vector<std::string>& columns, const std::vector<TRow>& rows) {
+  std::printf("|");
+  for (const std::string& column : columns) std::printf(" %s |", column.c_str());
+  std::printf("\n|---|");
+  for (std::size_t i = 1; i < columns.size(); ++i) std::printf("---|");
+  std::printf("\n");
+  for (const TRow& row : rows) {
+    std::printf("| %s |", row.What.c_str());
+    for (const std::string& value : row.Values) std::printf(" %s |", value.c_str());
+    std::printf("\n");
+  }
+}
+
 class TTableReporter : public benchmark::BenchmarkReporter {
  public:
   bool ReportContext(const Context&) override { return true; }
@@ -247,7 +309,7 @@ class TTableReporter : public benchmark::BenchmarkReporter {
     for (const Run& run : runs) {
       char text[64];
       std::snprintf(text, sizeof text, "%.0f ns", run.GetAdjustedRealTime());
-      Table.push_back({run.benchmark_name(), text});
+      MicroTable.push_back({run.benchmark_name(), {text}});
     }
   }
 };
@@ -255,12 +317,16 @@ class TTableReporter : public benchmark::BenchmarkReporter {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  StartupRace();
+  const std::vector<TDesktop> desktops = Desktops();
+  StartupRace(desktops);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   TApplication application(argv[0]);
   TTableReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("| measure | value |\n|---|---|\n");
-  for (const TRow& row : Table) std::printf("| %s | %s |\n", row.What.c_str(), row.Value.c_str());
+  std::vector<std::string> columns = {"measure"};
+  for (const TDesktop& desktop : desktops) columns.push_back(desktop.Name);
+  PrintTable(columns, RaceTable);
+  std::printf("\n");
+  PrintTable({"benchmark", "time"}, MicroTable);
   benchmark::Shutdown();
 }
