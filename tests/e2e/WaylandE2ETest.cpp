@@ -228,6 +228,17 @@ TEST_P(WaylandE2E, GivesAHintResetsOpensTheHomePageAndCongratulates) {
   EXPECT_EQ(Shown(), solution);
 }
 
+// The screen-reader test's AT-SPI client, with its own game on this
+// compositor and a session bus of its own.
+TEST_P(WaylandE2E, AScreenReaderReadsAndPressesTheCircles) {
+  const auto [status, output] =
+      X.Run({"env", "QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + std::string(Socket), "dbus-run-session", "--",
+             "/usr/bin/python3", HEXLACE_SOURCE_DIR "/tests/a11y/atspi_session.py", HEXLACE_BINARY});
+  if (status == 77) GTEST_SKIP() << "no accessibility bus could be started: " << output;
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_NE(output.find("after the press: Circle 3: empty, selected"), std::string::npos) << output;
+}
+
 INSTANTIATE_TEST_SUITE_P(, WaylandE2E, testing::Values("weston", "mutter"),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 }  // namespace
