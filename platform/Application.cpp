@@ -15,6 +15,7 @@ TApplication::TApplication(const char* programName) : ProgramName(programName) {
   Args[1] = nullptr;
   IgnoreUnsaneScaleSettings();
   KeepOffAbsentSessionBus();
+  LeaveTitleBarsToTheCompositor();
   Qt = std::make_unique<QApplication>(ArgCount, Args);
   QtMessages.StartDone();
   CheckScreenDepth();

@@ -7,12 +7,14 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <wayland-client.h>
 
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtGlobal>
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -47,6 +49,22 @@ bool IsSaneFontDpi(const QByteArray& text) {
   bool ok = false;
   const int value = text.trimmed().toInt(&ok);
   return ok && value >= LeastFontDpi && value <= GreatestFontDpi;
+}
+
+// Whether the compositor offers to decorate windows: its globals name the
+// xdg-decoration manager.
+bool OffersServerSideDecorations(wl_display* display) {
+  bool offered = false;
+  static const wl_registry_listener listener = {
+      [](void* found, wl_registry*, uint32_t, const char* interface, uint32_t) {
+        if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) *static_cast<bool*>(found) = true;
+      },
+      [](void*, wl_registry*, uint32_t) {}};
+  wl_registry* registry = wl_display_get_registry(display);
+  wl_registry_add_listener(registry, &listener, &offered);
+  const bool answered = wl_display_roundtrip(display) >= 0;
+  wl_registry_destroy(registry);
+  return answered && offered;
 }
 
 void IgnoreUnless(const char* name, bool (*isSane)(const QByteArray&), const QByteArray& rule) {
@@ -86,6 +104,20 @@ void KeepOffAbsentSessionBus() {
   // An address of no known kind: every connection fails at once, and libdbus
   // never falls back on starting a bus through dbus-launch.
   qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+void LeaveTitleBarsToTheCompositor() {
+  // The player's own choice stands; a socket handed down by a launcher
+  // (WAYLAND_SOCKET) connects once only, and is Qt's.
+  if (qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION") || qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
+    return;
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (platform.isEmpty() ? qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") : !platform.startsWith("wayland")) return;
+  wl_display* display = wl_display_connect(nullptr);
+  if (!display) return;  // Qt says so itself, or starts on X11
+  const bool offered = OffersServerSideDecorations(display);
+  wl_display_disconnect(display);
+  if (offered) qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
 }
 
 bool StartsOnX11() {

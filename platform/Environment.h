@@ -26,6 +26,14 @@ void KeepOffAbsentSessionBus();
 // Wayland session runs.
 bool StartsOnX11();
 
+// Where Qt may start on Wayland and the compositor draws title bars itself
+// (it offers xdg-decoration, as KWin and sway do), tells Qt to draw none.
+// Before Qt 6.8, Qt's Wayland platform sets up EGL, and with it Mesa and
+// LLVM, only to learn that it could draw a title bar, though the window
+// paints in software; where the compositor draws them that is all waste.
+// Elsewhere (GNOME's mutter, weston) Qt draws its own, and needs EGL for it.
+void LeaveTitleBarsToTheCompositor();
+
 // A desktop that the game cannot be shown on; the message says why.
 class TUnfitDesktop : public std::runtime_error {
  public:

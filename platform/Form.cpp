@@ -106,12 +106,14 @@ bool TForm::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-// Qt ends the program on its last window closed by posting a quit, and any
-// window shown before that is delivered takes the quit back: a right-click
-// queued behind the close opens a menu, and the game ran on with no window.
+// Qt ends the program on its last window closed by posting a quit, which
+// any window shown before it is delivered takes back: a right-click queued
+// behind the close opens a menu, and the game ran on with no window. The
+// end is posted here as a call, which nothing takes back; like Qt's quit,
+// it comes once the close has been handled through, window and all.
 void TForm::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  if (event->isAccepted()) QCoreApplication::exit(0);
+  if (event->isAccepted()) QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 bool TForm::PreviewCharacters(const QString& text) {

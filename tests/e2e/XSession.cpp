@@ -366,6 +366,16 @@ std::vector<unsigned long> TXSession::NumberProperty(const std::string& window, 
   return Items(Connection, std::stoul(window), property.c_str());
 }
 
+std::set<std::string> TXSession::GameLibraries() const {
+  std::ifstream maps("/proc/" + std::to_string(GamePid) + "/maps");
+  std::set<std::string> libraries;
+  for (std::string line; std::getline(maps, line);) {
+    const std::size_t path = line.find('/');
+    if (path != std::string::npos && line.find(".so", path) != std::string::npos) libraries.insert(line.substr(path));
+  }
+  return libraries;
+}
+
 bool TXSession::GameRunning() {
   int status = 0;
   if (GamePid <= 0) return false;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,8 @@ class TXSession {
   std::vector<unsigned long> NumberProperty(const std::string& window, const std::string& property);
   // Whether the game is still running; false once it has ended.
   bool GameRunning();
+  // The libraries mapped into the running game, each file once.
+  std::set<std::string> GameLibraries() const;
   // Waits for the game to end; returns its exit status (-1: killed by a
   // signal, -2: still running after Patience).
   int WaitForExit();
