@@ -82,7 +82,12 @@ class TWaylandGame : public testing::Test {
   // A point of the board, on screen.
   QPoint OnBoard(QPoint at) const { return BoardPos + at * Scale; }
   QPoint CircleCentre(int circle) const { return OnBoard(QPoint(TableCenters[circle].x, TableCenters[circle].y)); }
-  QImage Board() { return X.Screenshot(QRect(BoardPos, QSize(401, 401) * Scale)); }
+  // The board's device pixels, marked as a bitmap of that scale.
+  QImage Board() {
+    QImage board = X.Screenshot(QRect(BoardPos, QSize(401, 401) * Scale));
+    board.setDevicePixelRatio(Scale);
+    return board;
+  }
   std::string Seen() { return "the board showed " + Shown(); }
   // At scale 1 the digits are read exactly; at any scale, whether a circle
   // holds one: dark pixels around its centre, within the ring's reach.
@@ -94,14 +99,7 @@ class TWaylandGame : public testing::Test {
         if (IsDark(around.pixel(x, y))) return true;
     return false;
   }
-  // The ring, three pixels wide at radius 21.5 to 24.5, seen on all four sides.
-  bool Ringed(int circle) {
-    const QPoint c = CircleCentre(circle);
-    const int in = 23 * Scale;
-    for (const QPoint at : {c + QPoint(-in, 0), c + QPoint(in - Scale, 0), c + QPoint(0, -in), c + QPoint(0, in - Scale)})
-      if (!IsDark(X.Screenshot(QRect(at, QSize(1, 1))).pixel(0, 0))) return false;
-    return true;
-  }
+  bool Ringed(int circle) { return Reader.HasRing(Board(), TableCenters[circle]); }
   testing::AssertionResult ShowsEventually(const std::string& digits) {
     return TXSession::WaitUntil([&] { return Shown() == digits; }, "the board to show " + digits, [&] { return Seen(); });
   }

@@ -36,9 +36,12 @@ int TBoardReader::Content(const QImage& board, TPoint center) const {
 }
 
 // The ring is three pixels wide around radius 23; the outline lies at 25.
+// On a scaled bitmap each of those pixels is a block of device pixels.
 bool TBoardReader::HasRing(const QImage& board, TPoint center) const {
-  return IsDark(board.pixel(center.x - 23, center.y)) && IsDark(board.pixel(center.x + 22, center.y)) &&
-         IsDark(board.pixel(center.x, center.y - 23)) && IsDark(board.pixel(center.x, center.y + 22));
+  const double scale = board.devicePixelRatio();
+  auto dark = [&](int x, int y) { return IsDark(board.pixel(static_cast<int>(x * scale), static_cast<int>(y * scale))); };
+  return dark(center.x - 23, center.y) && dark(center.x + 22, center.y) && dark(center.x, center.y - 23) &&
+         dark(center.x, center.y + 22);
 }
 
 std::vector<QPoint> TBoardReader::RingHoles(const QImage& board, TPoint center) {
