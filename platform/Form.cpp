@@ -52,7 +52,7 @@ TForm::TForm() {
   qApp->installEventFilter(this);
   setAttribute(Qt::WA_InputMethodEnabled);
   WindowSystem.OnDestroyed = [this](WId window) {
-    if (window == winId()) QCoreApplication::exit(0);
+    if (window == winId()) EndTheGame();
   };
 }
 
@@ -106,14 +106,18 @@ bool TForm::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+void TForm::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted()) EndTheGame();
+}
+
 // Qt ends the program on its last window closed by posting a quit, which
 // any window shown before it is delivered takes back: a right-click queued
 // behind the close opens a menu, and the game ran on with no window. The
 // end is posted here as a call, which nothing takes back; like Qt's quit,
-// it comes once the close has been handled through, window and all.
-void TForm::closeEvent(QCloseEvent* event) {
-  QWidget::closeEvent(event);
-  if (event->isAccepted()) QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+// it comes once the event at hand has been handled through, window and all.
+void TForm::EndTheGame() {
+  QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 bool TForm::PreviewCharacters(const QString& text) {

@@ -46,6 +46,8 @@ class TForm : public QWidget, public TObject {
 
  private:
   void ActivateOnce();
+  // Ends the game with status 0, once the event at hand is done.
+  void EndTheGame();
   void LayOutBottomControls();
   // Hands each character to OnKeyPress; true when every one was consumed.
   bool PreviewCharacters(const QString& text);
