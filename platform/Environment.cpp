@@ -106,18 +106,29 @@ void KeepOffAbsentSessionBus() {
   qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
-void LeaveTitleBarsToTheCompositor() {
-  // The player's own choice stands; a socket handed down by a launcher
-  // (WAYLAND_SOCKET) connects once only, and is Qt's.
-  if (qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION") || qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
-    return;
+bool MayStartOnWayland() {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  if (platform.isEmpty() ? qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") : !platform.startsWith("wayland")) return;
-  wl_display* display = wl_display_connect(nullptr);
-  if (!display) return;  // Qt says so itself, or starts on X11
-  const bool offered = OffersServerSideDecorations(display);
-  wl_display_disconnect(display);
-  if (offered) qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+  return platform.isEmpty() ? !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") : platform.startsWith("wayland");
+}
+
+TTitleBars WaylandTitleBars() {
+  static const TTitleBars drawer = [] {
+    // The player's own choice stands; a socket handed down by a launcher
+    // (WAYLAND_SOCKET) connects once only, and is Qt's.
+    if (qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION") || qEnvironmentVariableIsSet("WAYLAND_SOCKET") ||
+        !MayStartOnWayland())
+      return TTitleBars::Unknown;
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display) return TTitleBars::Unknown;  // Qt says so itself, or starts on X11
+    const bool offered = OffersServerSideDecorations(display);
+    wl_display_disconnect(display);
+    return offered ? TTitleBars::Compositor : TTitleBars::Qt;
+  }();
+  return drawer;
+}
+
+void LeaveTitleBarsToTheCompositor() {
+  if (WaylandTitleBars() == TTitleBars::Compositor) qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
 }
 
 bool StartsOnX11() {

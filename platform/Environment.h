@@ -26,6 +26,18 @@ void KeepOffAbsentSessionBus();
 // Wayland session runs.
 bool StartsOnX11();
 
+// Whether Qt may start on Wayland: QT_QPA_PLATFORM names it, or is unset
+// where a Wayland display is named.
+bool MayStartOnWayland();
+
+// Who will draw the window's title bars where Qt may start on Wayland, as
+// far as the compositor's globals tell before Qt starts. Unknown where Qt
+// will not start on Wayland, where the player has chosen, or where the
+// compositor cannot be asked (a socket handed down, which connects once).
+// Asked once, and remembered.
+enum class TTitleBars { Unknown, Compositor, Qt };
+TTitleBars WaylandTitleBars();
+
 // Where Qt may start on Wayland and the compositor draws title bars itself
 // (it offers xdg-decoration, as KWin and sway do), tells Qt to draw none.
 // Before Qt 6.8, Qt's Wayland platform sets up EGL, and with it Mesa and

@@ -3,9 +3,7 @@
 // draws the title bars itself (it offers xdg-decoration, as KWin does),
 // headless. The game leaves its title bar to sway and so loads no GL stack
 // for a window that paints in software: none of Mesa's libraries, nor LLVM,
-// is mapped. (Qt's own libraries link glvnd's EGL dispatcher, on X11 too;
-// that is no GL stack.) Sway refuses to run as root: under root it runs as
-// nobody.
+// is mapped. Sway refuses to run as root: under root it runs as nobody.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +12,7 @@
 #include <QJsonObject>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,6 @@
 
 namespace {
 const QString GameId = QStringLiteral("org.hexlace.Hexlace");
-const char* const GlStack[] = {"libEGL_mesa", "_dri.so", "libLLVM", "libgallium", "libglapi", "libgbm"};
 
 // The node in sway's tree of windows whose app id is the game's, if any.
 QJsonObject FindView(const QJsonObject& node) {
@@ -85,8 +83,7 @@ TEST_F(ServerSideDecorationsE2E, SwayDrawsTheTitleBarAndTheGameLoadsNoGlStack) {
                                    [&] { return "the tree's view of it: " + QJsonDocument(view).toJson().toStdString() +
                                                 "; the game's errors: " + X.GameErrors(); }));
   EXPECT_EQ(view["name"].toString(), "Hexlace Puzzle");
-  for (const std::string& library : X.GameLibraries())
-    for (const char* part : GlStack) EXPECT_EQ(library.find(part), std::string::npos) << library;
+  EXPECT_EQ(X.GameGlStack(), std::set<std::string>{});
   // Closed by the compositor, as its title bar's close button would.
   EXPECT_EQ(Sway({"[app_id=\"org.hexlace.Hexlace\"]", "kill"}).first, 0);
   EXPECT_EQ(X.WaitForExit(), 0);

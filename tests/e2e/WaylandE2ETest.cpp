@@ -8,6 +8,8 @@
 
 #include <fstream>
 #include <optional>
+#include <set>
+#include <vector>
 #include <utility>
 
 #include "GameOnScreen.h"
@@ -23,8 +25,11 @@ const QPoint CreditLine(368, 498);
 // The game on a compositor whose output has Scale device pixels to a pixel.
 class TWaylandGame : public testing::Test {
  protected:
-  TWaylandGame(std::string compositor, int scale)
-      : Compositor(std::move(compositor)), Scale(scale), X(TXSession::TDesktop::Bare, {.Size = QSize(1280, 1024) * scale}) {}
+  TWaylandGame(std::string compositor, int scale, std::vector<std::string> settings = {})
+      : Compositor(std::move(compositor)),
+        Scale(scale),
+        Settings(std::move(settings)),
+        X(TXSession::TDesktop::Bare, {.Size = QSize(1280, 1024) * scale}) {}
 
   void SetUp() override {
     // Outside the compositor's window: it follows the pointer only once the
@@ -34,7 +39,7 @@ class TWaylandGame : public testing::Test {
     ASSERT_TRUE(TXSession::WaitUntil([&] { return std::filesystem::exists(X.Folder() / "runtime" / Socket); },
                                      "the compositor's socket",
                                      [&] { return ReadFile(X.Folder() / "background.log"); }));
-    X.StartGameOnWayland(Socket);
+    X.StartGameOnWayland(Socket, Settings);
     std::optional<QPoint> found;
     ASSERT_TRUE(TXSession::WaitUntil([&] { return (found = FindBoard()).has_value(); }, "the board on screen",
                                      [&] { return "no board; the game's errors: " + X.GameErrors(); }));
@@ -172,6 +177,7 @@ class TWaylandGame : public testing::Test {
 
   const std::string Compositor;
   const int Scale;
+  const std::vector<std::string> Settings;
   TXSession X;
   TBoardReader Reader;
   QPoint BoardPos;
@@ -239,6 +245,31 @@ TEST_P(WaylandE2E, AScreenReaderReadsAndPressesTheCircles) {
 
 INSTANTIATE_TEST_SUITE_P(, WaylandE2E, testing::Values("weston", "mutter"),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// Where Qt draws the title bars it sets up EGL, and the start-up loads that
+// stack ahead; where Qt will set up none, or glvnd would hand EGL to no
+// Mesa, the start-up loads none either.
+struct TWithoutEgl {
+  const char* Name;
+  const char* Setting;
+};
+void PrintTo(const TWithoutEgl& c, std::ostream* out) { *out << c.Setting; }
+
+class WestonWithoutEglE2E : public TWaylandGame, public testing::WithParamInterface<TWithoutEgl> {
+ protected:
+  WestonWithoutEglE2E() : TWaylandGame("weston", 1, {GetParam().Setting}) {}
+};
+
+TEST_P(WestonWithoutEglE2E, TheGameLoadsNoGlStack) {
+  ASSERT_TRUE(ShowsEventually("000000"));
+  EXPECT_EQ(X.GameGlStack(), std::set<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(, WestonWithoutEglE2E,
+                         testing::Values(TWithoutEgl{"NoTitleBarsByThePlayersChoice", "QT_WAYLAND_DISABLE_WINDOWDECORATION=1"},
+                                         TWithoutEgl{"NoBufferIntegration", "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none"},
+                                         TWithoutEgl{"NoEglVendor", "__EGL_VENDOR_LIBRARY_FILENAMES=/dev/null"}),
+                         [](const testing::TestParamInfo<TWithoutEgl>& info) { return info.param.Name; });
 }  // namespace
 
 // At twice the pixels, as on a high-density screen: the window comes up at

@@ -199,8 +199,10 @@ std::string TXSession::StartGame(const TLaunch& launch) {
   return found.front();
 }
 
-void TXSession::StartGameOnWayland(const std::string& socket) {
-  SpawnGame({.Environment = {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + socket}});
+void TXSession::StartGameOnWayland(const std::string& socket, const std::vector<std::string>& settings) {
+  std::vector<std::string> environment = {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + socket};
+  environment.insert(environment.end(), settings.begin(), settings.end());
+  SpawnGame({.Environment = environment});
 }
 
 void TXSession::StartHelper(const std::vector<std::string>& command) {
@@ -374,6 +376,14 @@ std::set<std::string> TXSession::GameLibraries() const {
     if (path != std::string::npos && line.find(".so", path) != std::string::npos) libraries.insert(line.substr(path));
   }
   return libraries;
+}
+
+std::set<std::string> TXSession::GameGlStack() const {
+  std::set<std::string> stack;
+  for (const std::string& library : GameLibraries())
+    for (const char* part : {"libEGL_mesa", "_dri.so", "libLLVM", "libgallium", "libglapi", "libgbm"})
+      if (library.find(part) != std::string::npos) stack.insert(library);
+  return stack;
 }
 
 bool TXSession::GameRunning() {

@@ -49,9 +49,10 @@ class TXSession {
   void SpawnGame(const TLaunch& launch);
   // What the game has written to standard error so far.
   std::string GameErrors() const;
-  // Starts the game as a client of the Wayland compositor at socket; what
-  // it shows is found on the screen, there being no X window of its own.
-  void StartGameOnWayland(const std::string& socket);
+  // Starts the game as a client of the Wayland compositor at socket, with
+  // these settings too; what it shows is found on the screen, there being
+  // no X window of its own.
+  void StartGameOnWayland(const std::string& socket, const std::vector<std::string>& settings = {});
   // Starts a program that runs beside the game, such as a compositor, ended
   // with the session.
   void StartHelper(const std::vector<std::string>& command);
@@ -90,6 +91,9 @@ class TXSession {
   bool GameRunning();
   // The libraries mapped into the running game, each file once.
   std::set<std::string> GameLibraries() const;
+  // Those of them that are a GL stack: Mesa's, and LLVM. (Qt's own libraries
+  // link glvnd's EGL dispatcher, on X11 too; that is no GL stack.)
+  std::set<std::string> GameGlStack() const;
   // Waits for the game to end; returns its exit status (-1: killed by a
   // signal, -2: still running after Patience).
   int WaitForExit();

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 // PlatformStartTest.cpp: the sentence the game ends with where Qt cannot
-// start, from what Qt said as it tried, and the library the start-up loads
-// ahead of Qt, which Qt's X11 platform plugin must still link.
+// start, from what Qt said as it tried, and the libraries the start-up loads
+// ahead of Qt, which must be the ones that Qt and glvnd still load.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QLibraryInfo>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 
 #include "PlatformStart.h"
 #include "WorkAhead.h"
@@ -62,15 +67,73 @@ TEST(PlatformStart, AThreadQtCannotStartIsNamedWithItsReason) {
             "Qt could not start a thread (no reason given): give the game more memory, or let it have more threads");
 }
 
-// Loading the plugin loads the library as one of its own: the name loaded
+// Loading each plugin loads the library as one of its own: the name loaded
 // ahead is the one Qt will look for.
-TEST(WorkAhead, QtsX11PlatformPluginLinksTheLibraryLoadedAhead) {
-  const QString plugin = QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath)).filePath("platforms/libqxcb.so");
-  void* loaded = dlopen(plugin.toLocal8Bit().constData(), RTLD_LAZY);
-  ASSERT_NE(loaded, nullptr) << dlerror();
-  void* library = dlopen(QtX11PlatformLibrary, RTLD_LAZY | RTLD_NOLOAD);
-  EXPECT_NE(library, nullptr) << QtX11PlatformLibrary << " is not what " << plugin.toStdString() << " links";
-  if (library) dlclose(library);
-  dlclose(loaded);
+TEST(WorkAhead, QtsPluginsLinkTheLibrariesLoadedAhead) {
+  const struct {
+    const char* Plugin;
+    const char* Library;
+  } cases[] = {{"platforms/libqxcb.so", QtX11PlatformLibrary},
+               {"platforms/libqwayland-generic.so", QtWaylandPlatformLibrary},
+               {"wayland-graphics-integration-client/libqt-plugin-wayland-egl.so", QtWaylandEglLibrary}};
+  for (const auto& c : cases) {
+    const QString plugin = QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath)).filePath(c.Plugin);
+    void* loaded = dlopen(plugin.toLocal8Bit().constData(), RTLD_LAZY);
+    ASSERT_NE(loaded, nullptr) << dlerror();
+    void* library = dlopen(c.Library, RTLD_LAZY | RTLD_NOLOAD);
+    EXPECT_NE(library, nullptr) << c.Library << " is not what " << plugin.toStdString() << " links";
+    if (library) dlclose(library);
+    dlclose(loaded);
+  }
+}
+
+// glvnd loads the library that its vendor file names, and Debian's Mesa
+// drivers are one file, so the start-up loads them ahead here.
+TEST(WorkAhead, GlvndNamesMesasEglLibraryAndTheDriversAreOneFile) {
+  std::ifstream vendor("/usr/share/glvnd/egl_vendor.d/50_mesa.json");
+  ASSERT_TRUE(vendor) << "no Mesa vendor file for glvnd";
+  std::stringstream text;
+  text << vendor.rdbuf();
+  EXPECT_NE(text.str().find('"' + std::string(MesaEglLibrary) + '"'), std::string::npos) << text.str();
+  EXPECT_TRUE(OneDriverFile(MesaDriverFolder)) << MesaDriverFolder << " holds drivers that are not one file, or none";
+}
+
+TEST(WorkAhead, TheDriverIsLoadedAheadOnlyWhereEveryDriverIsOneFile) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(testing::TempDir()) / ("drivers-" + std::to_string(getpid()));
+  const auto write = [&](const char* name, const char* text) { std::ofstream(folder / name) << text; };
+  const struct {
+    const char* Name;
+    std::function<void()> Fill;
+    bool One;
+  } cases[] = {
+      {"an empty folder", [] {}, false},
+      {"one driver", [&] { write("swrast_dri.so", "driver"); }, true},
+      {"links to one file, and another kind of file",
+       [&] {
+         write("swrast_dri.so", "driver");
+         fs::create_hard_link(folder / "swrast_dri.so", folder / "iris_dri.so");
+         fs::create_hard_link(folder / "swrast_dri.so", folder / "radeonsi_dri.so");
+         write("drirc", "other");
+       },
+       true},
+      {"two files", [&] {
+         write("swrast_dri.so", "driver");
+         write("iris_dri.so", "another driver");
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    c.Fill();
+    const auto one = OneDriverFile(folder);
+    EXPECT_EQ(one.has_value(), c.One) << c.Name;
+    if (one) {
+      EXPECT_TRUE(one->filename().string().ends_with("_dri.so")) << c.Name << ": " << *one;
+    }
+  }
+  fs::remove_all(folder);
+  EXPECT_FALSE(OneDriverFile(folder)) << "a folder that is not there";
 }
 }  // namespace
