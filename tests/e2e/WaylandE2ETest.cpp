@@ -21,6 +21,8 @@ const char* const Socket = "wayland-hexlace";
 const QPoint SolutionLine(480, 346);  // then 15 pixels a line
 const QPoint ResetButton(37, 428);
 const QPoint CreditLine(368, 498);
+// The close button of the title bar that Qt draws, on weston and mutter alike.
+const QPoint CloseButton(746, -71);
 
 // The game on a compositor whose output has Scale device pixels to a pixel.
 class TWaylandGame : public testing::Test {
@@ -230,6 +232,14 @@ TEST_P(WaylandE2E, GivesAHintResetsOpensTheHomePageAndCongratulates) {
   Key("Return");
   EXPECT_TRUE(BoxGoes(before));
   EXPECT_EQ(Shown(), solution);
+}
+
+// Neither compositor offers server-side decorations, so the title bar is
+// Qt's own; its close button ends the game, as a close from the desktop.
+TEST_P(WaylandE2E, TheTitleBarsCloseButtonEndsTheGame) {
+  ASSERT_TRUE(ShowsEventually("000000"));
+  ClickAt(OnBoard(CloseButton));
+  EXPECT_EQ(X.WaitForExit(), 0);
 }
 
 // The screen-reader test's AT-SPI client, with its own game on this
