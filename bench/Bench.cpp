@@ -256,15 +256,15 @@ BENCHMARK(StartupOnTheWindow);
 void DrawBoardOnTheBitmap(benchmark::State& state) {
   TShownForm shown;
   TBoardGeometry geometry;
-  for (auto _ : state) DrawBoard(*shown.Form.Image1, geometry);
+  for (auto _ : state) DrawBoard(shown.Form.Image1->Canvas(), shown.Form.Image1->width(), shown.Form.Image1->height(), geometry);
 }
 BENCHMARK(DrawBoardOnTheBitmap);
 
 void DrawCircleWithDigit(benchmark::State& state) {
   TShownForm shown;
   TBoardGeometry geometry;
-  DrawBoard(*shown.Form.Image1, geometry);
-  for (auto _ : state) DrawCircle(*shown.Form.Image1, geometry, 3, 4);
+  DrawBoard(shown.Form.Image1->Canvas(), shown.Form.Image1->width(), shown.Form.Image1->height(), geometry);
+  for (auto _ : state) DrawCircle(shown.Form.Image1->Canvas(), geometry, 3, 4);
 }
 BENCHMARK(DrawCircleWithDigit);
 

@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Canvas.h: drawing on a bitmap with pen, brush and font settings that persist
-// from one request to the next. Boxes follow the board's pixel rules: a
-// rectangle or ellipse box (left, top, right, bottom) covers left..right-1 and
-// top..bottom-1, and a line leaves out its end pixel.
+// Canvas.h: the board's drawing interface on a Qt bitmap.
 #pragma once
 
 #include <QColor>
@@ -12,26 +9,25 @@
 #include <functional>
 #include <string>
 
-class TCanvas {
+#include "DrawingApi.h"
+
+class TCanvas final : public TDrawingApi {
  public:
   // onChange runs after every change to the bitmap.
   TCanvas(QImage& bitmap, std::function<void()> onChange);
 
-  void Rectangle(int left, int top, int right, int bottom);
-  void MoveTo(int x, int y);
-  void LineTo(int x, int y);
-  void Ellipse(int left, int top, int right, int bottom);
-  // Writes text with the top left corner of its cell at (x, y); the cell is
-  // filled with the brush first.
-  void TextOut(int x, int y, const std::string& text);
-  int TextWidth(const std::string& text) const;
-  int TextHeight(const std::string& text) const;
+  void Rectangle(int left, int top, int right, int bottom) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Ellipse(int left, int top, int right, int bottom) override;
+  void TextOut(int x, int y, const std::string& text) override;
+  int TextWidth(const std::string& text) const override;
+  int TextHeight(const std::string& text) const override;
 
-  void SetPenColor(QColor color) { PenColor = color; }
-  void SetPenWidth(int width) { PenWidth = width; }
-  void SetFontBold(bool bold) { Font.setBold(bold); }
-  // Points at the design density of 96 pixels per inch, whatever the screen.
-  void SetFontSize(int points);
+  void SetPenColor(TColor color) override { PenColor = QColor(color.Red, color.Green, color.Blue); }
+  void SetPenWidth(int width) override { PenWidth = width; }
+  void SetFontBold(bool bold) override { Font.setBold(bold); }
+  void SetFontSize(int points) override;
   int PenWidthNow() const { return PenWidth; }
   const QFont& FontNow() const { return Font; }
 

@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include "CircleName.h"
+
 namespace {
 class TCircleAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
@@ -89,12 +91,7 @@ int TBoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
   return -1;
 }
 
-QString TBoardAccessible::CircleName(int circle) const {
-  const int digit = State.Digits[circle];
-  QString name = QStringLiteral("Circle %1: %2").arg(circle).arg(digit == 0 ? QStringLiteral("empty") : QString::number(digit));
-  if (State.Selected == circle) name += QStringLiteral(", selected");
-  return name;
-}
+QString TBoardAccessible::CircleName(int circle) const { return QString::fromStdString(::CircleName(State, circle)); }
 
 void TBoardAccessible::AnnounceCircles() const {
   for (QAccessibleInterface* circle : Circles) {

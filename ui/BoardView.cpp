@@ -20,13 +20,15 @@ void TBoardView::ClearSolutionList() { SolutionList.clear(); }
 
 void TBoardView::AddSolutionLine(const std::string& line) { SolutionList.Add(line); }
 
-void TBoardView::DrawBoard() { ::DrawBoard(Board, Places); }
+void TBoardView::DrawBoard() { ::DrawBoard(Board.Canvas(), Board.width(), Board.height(), Places); }
 
-void TBoardView::DrawCircle(int circle, int digit) { ::DrawCircle(Board, Places, circle, digit); }
+void TBoardView::DrawCircle(int circle, int digit) { ::DrawCircle(Board.Canvas(), Places, circle, digit); }
 
-void TBoardView::DrawSelectionRing(int circle) { ::DrawSelectionRing(Board, Places, circle); }
+void TBoardView::DrawSelectionRing(int circle) { ::DrawSelectionRing(Board.Canvas(), Places, circle); }
 
-void TBoardView::DrawCentredChar(int circle, char character) { ::DrawCentredChar(Board, Places, circle, character); }
+void TBoardView::DrawCentredChar(int circle, char character) {
+  ::DrawCentredChar(Board.Canvas(), Places, circle, character);
+}
 
 void TBoardView::ShowMessage(const std::string& text) { ::ShowMessage(text); }
 

@@ -7,6 +7,7 @@
 
 #include "BoardDrawing.h"
 #include "BoardGeometry.h"
+#include "Image.h"
 
 namespace {
 constexpr int PatchHalf = 14;  // inside the selection ring, around the digit's cell
@@ -16,9 +17,9 @@ TBoardReader::TBoardReader() {
   TImage reference(nullptr);
   reference.resize(401, 401);
   TBoardGeometry geometry;
-  DrawBoard(reference, geometry);
+  DrawBoard(reference.Canvas(), reference.width(), reference.height(), geometry);
   for (int digit = 0; digit <= 6; ++digit) {
-    DrawCircle(reference, geometry, 1, digit);
+    DrawCircle(reference.Canvas(), geometry, 1, digit);
     Glyphs[static_cast<std::size_t>(digit)] = Patch(reference.Picture(), geometry.Centers[1]);
   }
 }

@@ -6,6 +6,7 @@
 
 #include "BoardDrawing.h"
 #include "BoardGeometry.h"
+#include "Image.h"
 #include "BoardReader.h"
 #include "Connections.h"
 #include "HitTest.h"
@@ -17,7 +18,7 @@ struct Board {
   TBoardGeometry Geometry;
   Board() {
     Image.resize(401, 401);
-    DrawBoard(Image, Geometry);
+    DrawBoard(Image.Canvas(), Image.width(), Image.height(), Geometry);
   }
   const QImage& Pixels() const { return Image.Picture(); }
   bool Dark(double x, double y) const { return IsDark(Pixels().pixel(int(std::lround(x)), int(std::lround(y)))); }
@@ -80,7 +81,7 @@ TEST(BoardDrawing, CircleWithADigitTheRingAndAnEmptyCircle) {
   Board board;
   const TBoardReader reader;
   const TPoint c = board.Geometry.Centers[3];
-  DrawCircle(board.Image, board.Geometry, 3, 4);
+  DrawCircle(board.Image.Canvas(), board.Geometry, 3, 4);
   EXPECT_EQ(reader.Content(board.Pixels(), c), 4);
   // The glyph is dark and centred: its dark pixels balance around the centre.
   int left = 1000, right = -1, top = 1000, bottom = -1;
@@ -93,12 +94,12 @@ TEST(BoardDrawing, CircleWithADigitTheRingAndAnEmptyCircle) {
   EXPECT_NEAR((top + bottom) / 2.0, c.y, 3.5);
   EXPECT_GT(bottom - top, 10);
 
-  DrawSelectionRing(board.Image, board.Geometry, 3);
+  DrawSelectionRing(board.Image.Canvas(), board.Geometry, 3);
   EXPECT_TRUE(reader.HasRing(board.Pixels(), c));
   EXPECT_EQ(reader.Content(board.Pixels(), c), 0);  // the ring hides the digit
   EXPECT_EQ(board.Image.Canvas().PenWidthNow(), 1);
 
-  DrawCircle(board.Image, board.Geometry, 3, 0);
+  DrawCircle(board.Image.Canvas(), board.Geometry, 3, 0);
   EXPECT_FALSE(reader.HasRing(board.Pixels(), c));
   const QImage fresh = Board().Pixels();
   EXPECT_EQ(board.Pixels(), fresh);  // a clean white circle, as at the start
@@ -108,7 +109,7 @@ TEST(BoardDrawing, CircleWithADigitTheRingAndAnEmptyCircle) {
 TEST(BoardDrawing, TheSelectionRingIsSolidAllRound) {
   Board board;
   for (int i = 1; i <= 6; ++i) {
-    DrawSelectionRing(board.Image, board.Geometry, i);
+    DrawSelectionRing(board.Image.Canvas(), board.Geometry, i);
     EXPECT_EQ(TBoardReader::RingHoles(board.Pixels(), board.Geometry.Centers[i]), std::vector<QPoint>{}) << i;
   }
 }
@@ -117,11 +118,11 @@ TEST(BoardDrawing, DrawBoardWipesDigitsAndRingAndRepeatsExactly) {
   Board board;
   const QImage first = board.Pixels().copy();
   const TBoardGeometry geometry = board.Geometry;
-  DrawCircle(board.Image, board.Geometry, 1, 2);
-  DrawSelectionRing(board.Image, board.Geometry, 5);
-  DrawCentredChar(board.Image, board.Geometry, 6, '3');
+  DrawCircle(board.Image.Canvas(), board.Geometry, 1, 2);
+  DrawSelectionRing(board.Image.Canvas(), board.Geometry, 5);
+  DrawCentredChar(board.Image.Canvas(), board.Geometry, 6, '3');
   ASSERT_NE(board.Pixels(), first);
-  DrawBoard(board.Image, board.Geometry);
+  DrawBoard(board.Image.Canvas(), board.Image.width(), board.Image.height(), board.Geometry);
   EXPECT_EQ(board.Pixels(), first);
   EXPECT_EQ(board.Geometry.Centers, geometry.Centers);
   EXPECT_EQ(board.Geometry.TextHalfWidth, geometry.TextHalfWidth);
@@ -131,7 +132,7 @@ TEST(BoardDrawing, DrawBoardWipesDigitsAndRingAndRepeatsExactly) {
 TEST(BoardDrawing, HintCharacterShowsOnItsCellAndKeepsTheOutline) {
   Board board;
   const TBoardReader reader;
-  DrawCentredChar(board.Image, board.Geometry, 2, '6');
+  DrawCentredChar(board.Image.Canvas(), board.Geometry, 2, '6');
   EXPECT_EQ(reader.Content(board.Pixels(), board.Geometry.Centers[2]), 6);
   EXPECT_TRUE(board.Dark(board.Geometry.Centers[2].x - 25, board.Geometry.Centers[2].y));
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// BoardDrawing.cpp: every drawing asks the image for its one canvas, so the
+// BoardDrawing.cpp: every drawing is handed the board's one canvas, so the
 // pen and font settings one makes hold for the next.
 #include "BoardDrawing.h"
 
@@ -8,20 +8,19 @@
 #include "Connections.h"
 
 namespace {
-void CircleBox(TCanvas& canvas, TPoint center, int radius) {
+void CircleBox(TDrawingApi& canvas, TPoint center, int radius) {
   canvas.Ellipse(center.x - radius, center.y - radius, center.x + radius, center.y + radius);
 }
 
-void TextAtCentre(TCanvas& canvas, const TBoardGeometry& geometry, int circle, const std::string& text) {
+void TextAtCentre(TDrawingApi& canvas, const TBoardGeometry& geometry, int circle, const std::string& text) {
   const TPoint center = geometry.Centers[circle];
   canvas.TextOut(center.x - geometry.TextHalfWidth, center.y - geometry.TextHalfHeight, text);
 }
 }  // namespace
 
-void DrawBoard(TImage& image, TBoardGeometry& geometry) {
-  TCanvas& canvas = image.Canvas();
-  canvas.Rectangle(0, 0, image.width(), image.height());
-  ComputeCenters(image.width(), geometry);
+void DrawBoard(TDrawingApi& canvas, int width, int height, TBoardGeometry& geometry) {
+  canvas.Rectangle(0, 0, width, height);
+  ComputeCenters(width, geometry);
   for (const TConnection& line : Connections) {
     canvas.MoveTo(geometry.Centers[line.From].x, geometry.Centers[line.From].y);
     canvas.LineTo(geometry.Centers[line.To].x, geometry.Centers[line.To].y);
@@ -33,21 +32,19 @@ void DrawBoard(TImage& image, TBoardGeometry& geometry) {
   geometry.TextHalfHeight = canvas.TextHeight(MeasuringText) / 2;
 }
 
-void DrawCircle(TImage& image, const TBoardGeometry& geometry, int circle, int digit) {
-  TCanvas& canvas = image.Canvas();
-  canvas.SetPenColor(Qt::black);
+void DrawCircle(TDrawingApi& canvas, const TBoardGeometry& geometry, int circle, int digit) {
+  canvas.SetPenColor(Black);
   canvas.SetPenWidth(1);
   CircleBox(canvas, geometry.Centers[circle], CircleRadius);
   TextAtCentre(canvas, geometry, circle, digit == 0 ? std::string(EmptyCircleText) : std::string(1, static_cast<char>('0' + digit)));
 }
 
-void DrawSelectionRing(TImage& image, const TBoardGeometry& geometry, int circle) {
-  TCanvas& canvas = image.Canvas();
+void DrawSelectionRing(TDrawingApi& canvas, const TBoardGeometry& geometry, int circle) {
   canvas.SetPenWidth(SelectionPenWidth);
   CircleBox(canvas, geometry.Centers[circle], SelectionRingRadius);
   canvas.SetPenWidth(1);
 }
 
-void DrawCentredChar(TImage& image, const TBoardGeometry& geometry, int circle, char character) {
-  TextAtCentre(image.Canvas(), geometry, circle, std::string(1, character));
+void DrawCentredChar(TDrawingApi& canvas, const TBoardGeometry& geometry, int circle, char character) {
+  TextAtCentre(canvas, geometry, circle, std::string(1, character));
 }
