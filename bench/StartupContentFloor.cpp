@@ -18,7 +18,7 @@
 #include "BoardGeometry.h"
 #include "Connections.h"
 #include "HomePage.h"
-#include "Instructions.h"
+#include "FormTexts.h"
 #include "StartupProbe.h"
 
 namespace {

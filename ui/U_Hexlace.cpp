@@ -10,9 +10,9 @@
 
 #include "Application.h"
 #include "Dialogs.h"
+#include "FormTexts.h"
 #include "HitTest.h"
 #include "HomePage.h"
-#include "Instructions.h"
 #include "Shell.h"
 #include "X11Events.h"
 #include "icons/HexlaceIcon.xpm"
@@ -82,7 +82,7 @@ QFont FixedTextFont(int pixelHeight) {
 
 TForm1::TForm1(TRandomSource& random, TBoardView::TPauseFunction pause)
     : HomePage(GameHomePage()) {
-  setWindowTitle(QStringLiteral("Hexlace Puzzle"));
+  setWindowTitle(QString::fromLatin1(FormCaption));
   move(192, 107);
   resize(784, 564);
   QPalette colors = palette();
@@ -98,13 +98,13 @@ TForm1::TForm1(TRandomSource& random, TBoardView::TPauseFunction pause)
   Image1 = new TImage(this);
   Image1->setGeometry(24, 56, 401, 401);
 
-  Label1 = new TLabel(this, "Click a solution below  to display a hint.", 472, 368);
+  Label1 = new TLabel(this, Label1Caption, 472, 368);
   Label1->setFont(FixedTextFont(16));
 
-  Label2 = new TLabel(this, "Click a circle to select, then key a digit 1 through 6 to insert it.", 8, 24);
+  Label2 = new TLabel(this, Label2Caption, 8, 24);
   Label2->setFont(FixedTextFont(16));
 
-  Label3 = new TLabel(this, "Give up? ", 472, 352);
+  Label3 = new TLabel(this, Label3Caption, 472, 352);
 
   Memo1 = new TMemo(this);
   Memo1->setGeometry(456, 24, 297, 313);
@@ -116,7 +116,7 @@ TForm1::TForm1(TRandomSource& random, TBoardView::TPauseFunction pause)
   SolutionMemo->setGeometry(464, 392, 281, 57);
   SolutionMemo->MakeReadOnly();
 
-  ResetBtn = new TButton(this, "Reset");
+  ResetBtn = new TButton(this, ResetCaption);
   ResetBtn->setGeometry(24, 472, 75, 25);
 
   StaticText1 = new TStaticText(this, CreditLine(CreditSetting, HomePage));

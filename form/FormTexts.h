@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Instructions.h: the text of the instructions memo, a line each; the
-// start-up benchmark's plain window shows the same text.
+// FormTexts.h: the main window's fixed texts, blanks included, for every
+// front end: its caption, the labels' and the button's, and the
+// instructions memo's, a line each (the start-up benchmark's plain window
+// shows the same lines).
 #pragma once
 
 #include <string>
 #include <vector>
+
+inline constexpr const char* FormCaption = "Hexlace Puzzle";
+inline constexpr const char* Label1Caption = "Click a solution below  to display a hint.";
+inline constexpr const char* Label2Caption = "Click a circle to select, then key a digit 1 through 6 to insert it.";
+inline constexpr const char* Label3Caption = "Give up? ";
+inline constexpr const char* ResetCaption = "Reset";
 
 inline const std::vector<std::string> InstructionLines = {
     "Each circle in the diagram is connected to ",
