@@ -50,9 +50,11 @@ TFormHarness::TFormHarness()
         Pause(PauseOverride.value_or(milliseconds));
         Paused = false;
       })) {
-  if (!QTest::qWaitForWindowExposed(Window.get())) throw std::runtime_error("the main window never showed");
+  // The suite's patience, not Qt's 5 s: a loaded machine under the
+  // sanitizers can take longer.
+  if (!QTest::qWaitForWindowExposed(Window.get(), Patience)) throw std::runtime_error("the main window never showed");
   Window->activateWindow();
-  if (!QTest::qWaitForWindowActive(Window.get())) throw std::runtime_error("the main window never became active");
+  if (!QTest::qWaitForWindowActive(Window.get(), Patience)) throw std::runtime_error("the main window never became active");
 }
 
 TFormHarness::~TFormHarness() = default;

@@ -16,6 +16,10 @@
 #include "RandomGenerator.h"
 #include "U_Hexlace.h"
 
+// How long a widget test waits for a window or an event, in milliseconds:
+// long enough for a loaded machine under the sanitizers.
+inline constexpr int Patience = 90'000;
+
 struct TSeenBox {
   QString Title;
   QString Text;

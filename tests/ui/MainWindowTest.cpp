@@ -140,7 +140,7 @@ TEST(MainWindow, TheCreditLineSaysWhenNoProgramCouldOpenThePage) {
       int pid = 0;
       return written >> pid && !std::filesystem::exists("/proc/" + std::to_string(pid));
     };
-    for (QDeadlineTimer patience(90'000); !done() && !patience.hasExpired();) QTest::qWait(10);
+    for (QDeadlineTimer patience(Patience); !done() && !patience.hasExpired();) QTest::qWait(10);
     qputenv("PATH", path);
     ASSERT_TRUE(done());
     ASSERT_EQ(h.Boxes.Seen.size(), c.Box ? 1u : 0u);
@@ -170,7 +170,7 @@ TEST(MainWindow, ACloseEndsTheGameWhetherAMenuOpensBeforeOrAfterIt) {
       QApplication::sendEvent(list, &rightClick);
     });
     // Only a game that runs on meets this.
-    QTimer::singleShot(90'000, [] { QCoreApplication::exit(2); });
+    QTimer::singleShot(Patience, [] { QCoreApplication::exit(2); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(h.Boxes.Menus.size(), 1u);
   }
@@ -261,7 +261,7 @@ TEST(MainWindow, StartupRunsOnceAcrossMessageBoxesAndReactivation) {
   f.showMinimized();
   f.showNormal();
   f.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f, Patience));
   EXPECT_EQ(f.SolutionMemo->toPlainText(), "Solution 1\nSolution 2\n");
   EXPECT_EQ(h.ShownDigits(), "200000");
   EXPECT_EQ(f.Puzzle->State().Selected, 2);
@@ -314,14 +314,14 @@ TEST(MainWindow, IsShownBeforeItsControlsAndStartsUpOnceWhenAllAreThere) {
   witness.AtStartup = [&] {
     for (QWidget* control : controls) shownAtStartup.push_back(control->isVisible());
   };
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, Patience));
   f.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f, Patience));
   EXPECT_EQ(witness.StartUps, 1);
   EXPECT_EQ(shownAtStartup, std::vector<bool>(controls.size(), true));
   f.hide();
   f.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, Patience));
   EXPECT_EQ(witness.StartUps, 1);
 }
 

@@ -185,7 +185,7 @@ TEST(PlayWidget, AnErrorInTheStartUpShowsTheErrorBoxAndTheWindowGoesOn) {
   TForm1 form(random);
   form.OnActivate = [](TObject*) { throw ERangeError(); };
   form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, Patience));
   ASSERT_EQ(boxes.Seen.size(), 1u);
   EXPECT_EQ(boxes.Seen[0].Text, "Range check error");
   form.ResetBtn->click();
