@@ -133,8 +133,8 @@ const HexlaceForm = (() => {
     if (!running) runQueue();
   }
 
-  // The six circles as a screen reader sees them, named after each event,
-  // each over its circle on the board.
+  // The six circles as a screen reader sees them, named after each event
+  // and whenever the rules wait, each over its circle on the board.
   function nameCircles() {
     circles.forEach((circle, index) => {
       circle.setAttribute("aria-label", module.UTF8ToString(module._CircleNameOf(index + 1)));
@@ -146,6 +146,7 @@ const HexlaceForm = (() => {
   // The message box: modal, centred on the form, OK focused; Enter, Space
   // (on OK) and Escape close it, and so does OK.
   function showMessage(text, error) {
+    nameCircles();
     const box = element("MessageBox");
     element("MessageText").textContent = text.replace(/\r\n?/g, "\n");
     box.classList.toggle("error", error);
@@ -160,6 +161,7 @@ const HexlaceForm = (() => {
   }
 
   function pause(milliseconds) {
+    nameCircles();
     return new Promise((resolve) => setTimeout(resolve, milliseconds));
   }
 
