@@ -325,5 +325,7 @@ const HexlaceForm = (() => {
     });
   }
 
-  return { start, api };
+  // dispatch is the one way into the rules, for the page's events and for
+  // whatever else drives the page.
+  return { start, api, dispatch };
 })();

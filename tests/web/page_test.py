@@ -301,6 +301,16 @@ class FormTest(PageTest):
         self.keys("4")
         self.wait(lambda: self.names()[2] == "Circle 3: 4", "a 4 in circle 3")
 
+    def test_an_error_escaping_a_handler_shows_the_error_box_and_play_goes_on(self):
+        # No circle 7: the rules' range check throws, as it would on the desktop.
+        self.js("HexlaceForm.dispatch('PressCircle', 7)")
+        self.wait(self.box_open, "the error box")
+        self.assertEqual(self.box_text(), "Range check error")
+        self.keys(Keys.ENTER)
+        self.wait(lambda: not self.box_open(), "the box to close")
+        self.place(3, "2")
+        self.wait(lambda: self.digits() == "002000", "a 2 in circle 3")
+
     def test_the_credit_line_links_to_the_home_page_in_a_new_tab(self):
         link = self.element("StaticText1")
         self.assertEqual(link.get_attribute("target"), "_blank")
@@ -428,6 +438,34 @@ class NarrowScreenTest(PageTest):
         self.assertAlmostEqual(width, client, delta=1)
         self.place(4, "2")
         self.wait(lambda: self.digits() == "000200", "a 2 in circle 4")
+
+
+class TouchScreenTest(PageTest):
+    """A phone's screen, with no keyboard attached: a tap selects, and brings
+    up the system's keyboard for digits, whose characters count as typed."""
+
+    def setUp(self):
+        super().setUp()
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        self.driver.execute_cdp_cmd("Emulation.setEmitTouchEventsForMouse", {"enabled": True, "configuration": "mobile"})
+        self.open(PAGE.as_uri())
+
+    def tap_circle(self, circle):
+        x, y = self.js("const r = document.getElementById('Image1Canvas').getBoundingClientRect();"
+                       "return [r.left + arguments[0] + 0.5, r.top + arguments[1] + 0.5];", *CENTRES[circle])
+        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+    def test_a_tap_selects_and_the_digit_keyboard_types_into_the_circle(self):
+        self.assertTrue(self.js("return matchMedia('(pointer: coarse)').matches"))
+        self.tap_circle(5)
+        self.wait(lambda: self.selected() == [5], "circle 5 selected")
+        self.assertEqual(self.js("return [document.activeElement.id, document.activeElement.inputMode]"),
+                         ["DigitInput", "numeric"])
+        # What an on-screen keyboard sends: text into the field, no key.
+        self.js("const f = document.activeElement; f.value = '3'; f.dispatchEvent(new InputEvent('input', {data: '3'}))")
+        self.wait(lambda: self.digits() == "000030", "a 3 in circle 5")
+        self.assertEqual(self.js("return document.activeElement.value"), "")
 
 
 class WithoutWebAssemblyTest(unittest.TestCase):
