@@ -13,7 +13,6 @@ struct TColor {
   std::uint8_t Red = 0;
   std::uint8_t Green = 0;
   std::uint8_t Blue = 0;
-  bool operator==(const TColor&) const = default;
 };
 
 inline constexpr TColor Black{0, 0, 0};
