@@ -22,8 +22,7 @@
 namespace {
 constexpr int BoardSize = 401;
 
-EM_ASYNC_JS(void, ShowModalBox, (const char* text, int error),
-            { await Module.form.showMessage(UTF8ToString(text), error != 0); });
+EM_ASYNC_JS(void, ShowModalBox, (const char* text), { await Module.form.showMessage(UTF8ToString(text)); });
 EM_ASYNC_JS(void, PauseThePage, (int milliseconds), { await Module.form.pause(milliseconds); });
 EM_JS(void, ClearSolutionMemo, (), { Module.form.clearSolutions(); });
 EM_JS(void, AddSolutionMemoLine, (const char* line), { Module.form.addSolution(UTF8ToString(line)); });
@@ -40,7 +39,7 @@ class TWebBoardView final : public TPuzzleView {
   void DrawCircle(int circle, int digit) override { ::DrawCircle(Canvas, Places, circle, digit); }
   void DrawSelectionRing(int circle) override { ::DrawSelectionRing(Canvas, Places, circle); }
   void DrawCentredChar(int circle, char character) override { ::DrawCentredChar(Canvas, Places, circle, character); }
-  void ShowMessage(const std::string& text) override { ShowModalBox(text.c_str(), 0); }
+  void ShowMessage(const std::string& text) override { ShowModalBox(text.c_str()); }
   // The canvas shows what is drawn on it at the browser's next frame, which
   // the pause lets come.
   void UpdateBoard() override {}
@@ -69,7 +68,7 @@ void Handle(THandler handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    ShowModalBox(error.what(), 1);
+    ShowModalBox(error.what());
   }
 }
 

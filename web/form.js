@@ -145,11 +145,10 @@ const HexlaceForm = (() => {
 
   // The message box: modal, centred on the form, OK focused; Enter, Space
   // (on OK) and Escape close it, and so does OK.
-  function showMessage(text, error) {
+  function showMessage(text) {
     nameCircles();
     const box = element("MessageBox");
     element("MessageText").textContent = text.replace(/\r\n?/g, "\n");
-    box.classList.toggle("error", error);
     return new Promise((resolve) => {
       box.addEventListener("close", () => resolve(), { once: true });
       box.showModal();
@@ -188,8 +187,10 @@ const HexlaceForm = (() => {
     if (event.key === "Tab") {
       const stops = tabStops();
       const at = stops.indexOf(document.activeElement);
-      const next = stops[(at + (event.shiftKey ? stops.length - 1 : 1) + (at < 0 ? stops.length : 0)) % stops.length];
-      next.focus();
+      const step = event.shiftKey ? stops.length - 1 : 1;
+      // From outside the stops, Tab goes to the first and Shift+Tab to the last.
+      const next = at < 0 ? (event.shiftKey ? stops.length - 1 : 0) : (at + step) % stops.length;
+      stops[next].focus();
       event.preventDefault();
       return;
     }
