@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Main.cpp: the widget tests run in one application object on Qt's offscreen
-// platform, so they need no display, and with an opener first on the path
-// that opens nothing and succeeds: the desktop's own would start a browser
-// from the credit line, or fail after a while, its box then landing in a
-// later test's window.
+// platform, so they need no display, and with an empty folder for a path,
+// so that the credit line finds no opener and says so at once, in the test
+// that clicked it. The desktop's own opener would start a browser, or fail
+// a while later with its box landing in a later test's window; and an
+// opener still running holds a descriptor that the soak counts.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <QtGlobal>
-#include <filesystem>
-#include <fstream>
 
 #include "Application.h"
 
@@ -28,11 +27,8 @@ int main(int argc, char** argv) {
   PassOn = qInstallMessageHandler(QuietMessages);
   testing::InitGoogleTest(&argc, argv);
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  const QTemporaryDir bin;
-  const std::filesystem::path opener = bin.path().toStdString() + "/xdg-open";
-  std::ofstream(opener) << "#!/bin/sh\nexit 0\n";
-  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-  qputenv("PATH", bin.path().toLocal8Bit() + ":" + qgetenv("PATH"));
+  const QTemporaryDir nothing;
+  qputenv("PATH", nothing.path().toLocal8Bit());
   TApplication application(argv[0]);
   return RUN_ALL_TESTS();
 }
