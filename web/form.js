@@ -50,24 +50,53 @@ const HexlaceForm = (() => {
       c.lineWidth = this.width;
       c.stroke(path);
     }
+    // Where a board pixel's block of device pixels begins: whole device
+    // pixels, so that a straight line of one board pixel stays sharp at any
+    // density, 150 % among them, as on the desktop.
+    edge(k) {
+      return Math.round(k * this.ratio);
+    }
+    // Fills the board pixels left..right-1 and top..bottom-1, in whole
+    // device pixels.
+    block(left, top, right, bottom, colour) {
+      const c = this.context;
+      c.save();
+      c.setTransform(1, 0, 0, 1, 0, 0);
+      c.fillStyle = colour;
+      c.fillRect(this.edge(left), this.edge(top), this.edge(right) - this.edge(left), this.edge(bottom) - this.edge(top));
+      c.restore();
+    }
     rectangle(left, top, right, bottom) {
-      const path = new Path2D();
-      path.rect(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
-      this.outline(path);
+      const w = this.width;
+      this.block(left, top, right, bottom, "#fff");
+      this.block(left, top, right, top + w, this.pen);
+      this.block(left, bottom - w, right, bottom, this.pen);
+      this.block(left, top, left + w, bottom, this.pen);
+      this.block(right - w, top, right, bottom, this.pen);
     }
     moveTo(x, y) {
       this.at = { x, y };
     }
     lineTo(x, y) {
+      const from = this.at;
+      this.at = { x, y };
+      // Straight across or down: the pixels from the start up to the end,
+      // the end left out.
+      if (from.x === x || from.y === y) {
+        const [start, end] = from.x === x ? [from.y, y] : [from.x, x];
+        const first = start < end ? start : end + 1, last = start < end ? end : start + 1;
+        if (from.x === x) this.block(x, first, x + this.width, last, this.pen);
+        else this.block(first, y, last, y + this.width, this.pen);
+        return;
+      }
       const c = this.context;
       c.beginPath();
-      c.moveTo(this.at.x + 0.5, this.at.y + 0.5);
+      c.moveTo(from.x + 0.5, from.y + 0.5);
       c.lineTo(x + 0.5, y + 0.5);
       c.strokeStyle = this.pen;
       c.lineWidth = this.width;
       c.lineCap = "butt";
       c.stroke();
-      this.at = { x, y };
     }
     ellipse(left, top, right, bottom) {
       const path = new Path2D();

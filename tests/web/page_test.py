@@ -27,7 +27,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 PAGE = pathlib.Path(os.environ["HEXLACE_WEB_PAGE"]).resolve()
 DESKTOP_BOARDS = os.environ["HEXLACE_DESKTOP_BOARDS"]
 PATIENCE = 90  # seconds: a loaded machine, never a measure
-CENTRES = {1: (371, 201), 2: (286, 54), 3: (116, 54), 4: (31, 201), 5: (116, 348), 6: (286, 348)}
+CENTRES = {1: (370, 200), 2: (285, 53), 3: (115, 53), 4: (30, 200), 5: (115, 347), 6: (285, 347)}
 SOLUTIONS = ("146352", "631425")
 
 # The page's pixels, read in the page: the canvas as dark (1) or light (0)
@@ -44,7 +44,7 @@ window.testRead = {
     }
     return bits.join('');
   },
-  centres: [[371, 201], [286, 54], [116, 54], [31, 201], [116, 348], [286, 348]],
+  centres: [[370, 200], [285, 53], [115, 53], [30, 200], [115, 347], [285, 347]],
   // What the six circles show inside their outlines: a circle's edge takes
   // a shade more each time it is drawn over, its inside does not.
   insides() { return this.centres.map(([x, y]) => this.patch(x, y)); },
@@ -395,8 +395,14 @@ class ServedPageTest(PageTest):
     nothing beyond its own files."""
 
     def setUp(self):
-        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=str(PAGE.parent))
-        handler.log_message = lambda *args: None
+        self.requested = []
+        requested = self.requested
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                requested.append(self.path)
+
+        handler = functools.partial(Handler, directory=str(PAGE.parent))
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         self.addCleanup(self.server.server_close)
@@ -410,23 +416,37 @@ class ServedPageTest(PageTest):
         self.place(2, "5")
         self.wait(lambda: self.digits() == "050000", "a 5 in circle 2")
         loaded = self.js("return performance.getEntriesByType('resource').map(e => e.name)")
-        self.assertTrue(loaded)
         self.assertEqual([a for a in loaded if not a.startswith(self.origin + "/")], [])
-        self.assertIn(f"{self.origin}/fonts/LiberationSans-Bold.woff2", loaded)
+        # The server saw the page's own files and nothing else, no icon either.
+        self.assertEqual(sorted(set(self.requested)), ["/fonts/LiberationSans-Bold.woff2", "/fonts/LiberationSans-Regular.woff2",
+                                                       "/form.css", "/form.js", "/hexlace.js", "/index.html"])
 
 
-class DoubleScaleTest(PageTest):
-    scale = 2
+class SharpAtScale:
+    """At 150 % and 200 %: the board holds the screen's pixels, its straight
+    lines whole device pixels, black beside white, and it plays."""
 
-    def test_the_board_has_the_screens_pixels_and_plays(self):
-        self.assertEqual(self.js("return [testRead.canvas().width, testRead.canvas().height]"), [802, 802])
-        # The frame's left edge: two dark device pixels, then white.
-        edge = self.js("""const d = testRead.pixels().data, w = testRead.canvas().width, at = (x, y) => d[(y * w + x) * 4];
-                          return [at(0, 400), at(1, 400), at(2, 400)];""")
-        self.assertLess(edge[0], 128)
-        self.assertEqual(edge[2], 255)
+    def test_the_board_has_the_screens_pixels_and_its_lines_are_sharp(self):
+        side = round(401 * self.scale + 0.001)
+        self.assertEqual(self.js("return [testRead.canvas().width, testRead.canvas().height]"), [side, side])
+        at = lambda x, y: self.js("const d = testRead.pixels().data, w = testRead.canvas().width;"
+                                  "return d[(arguments[1] * w + arguments[0]) * 4];", x, y)
+        edge = lambda k: int(k * self.scale + 0.5)
+        # The frame's left edge, and the line across from circle 3 to circle 2
+        # at y = 53, halfway along.
+        self.assertEqual([at(x, edge(200)) for x in range(edge(1) + 1)], [0] * edge(1) + [255])
+        rows = range(edge(53) - 1, edge(54) + 1)
+        self.assertEqual([at(edge(200), y) for y in rows], [255] + [0] * (edge(54) - edge(53)) + [255])
         self.place(2, "5")
         self.wait(lambda: self.digits() == "050000", "a 5 in circle 2")
+
+
+class OneAndAHalfScaleTest(SharpAtScale, PageTest):
+    scale = 1.5
+
+
+class DoubleScaleTest(SharpAtScale, PageTest):
+    scale = 2
 
 
 class NarrowScreenTest(PageTest):
