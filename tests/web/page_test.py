@@ -10,6 +10,7 @@ HEXLACE_DESKTOP_BOARDS the program that writes the desktop's board images."""
 import base64
 import functools
 import http.server
+import json
 import os
 import pathlib
 import subprocess
@@ -32,7 +33,7 @@ SOLUTIONS = ("146352", "631425")
 
 # The page's pixels, read in the page: the canvas as dark (1) or light (0)
 # device pixels around a circle's centre, and whole snapshots to compare.
-READER = """
+READER_TEMPLATE = """
 window.testRead = {
   canvas: () => document.getElementById('Image1Canvas'),
   pixels() { const c = this.canvas(); return c.getContext('2d').getImageData(0, 0, c.width, c.height); },
@@ -44,7 +45,7 @@ window.testRead = {
     }
     return bits.join('');
   },
-  centres: [[370, 200], [285, 53], [115, 53], [30, 200], [115, 347], [285, 347]],
+  centres: CENTRES,
   // What the six circles show inside their outlines: a circle's edge takes
   // a shade more each time it is drawn over, its inside does not.
   insides() { return this.centres.map(([x, y]) => this.patch(x, y)); },
@@ -52,6 +53,7 @@ window.testRead = {
   sameAsSnapshot() { return this.insides().every((p, i) => p === window.testSnapshot[i]); },
 };
 """
+READER = READER_TEMPLATE.replace("CENTRES", json.dumps([CENTRES[circle] for circle in sorted(CENTRES)]))
 
 
 def chrome(scale=1, width=1000, height=800, extra=()):
